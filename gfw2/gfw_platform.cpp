@@ -1,0 +1,255 @@
+#include "gfw_platform.h"
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+bool clock_driven = false;
+long driven_ms = 0;
+int64_t fixed_time_s = -1;
+
+int64_t mono_ns()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+const int64_t start_ns = mono_ns();
+}
+
+long gfw_clock_ms()
+{
+    if (clock_driven) return driven_ms;
+    return static_cast<long>((mono_ns() - start_ns) / 1000000LL);
+}
+
+void gfw_clock_drive(bool on) { clock_driven = on; }
+void gfw_clock_set_ms(long ms) { driven_ms = ms; }
+void gfw_clock_advance_ms(long ms) { driven_ms += ms; }
+void gfw_time_set_s(int64_t s) { fixed_time_s = s; }
+
+int64_t gfw_time_s()
+{
+    if (fixed_time_s >= 0) return fixed_time_s;
+    return static_cast<int64_t>(time(nullptr));
+}
+
+int64_t gfw_time_ms()
+{
+    if (fixed_time_s >= 0) return fixed_time_s * 1000 + (clock_driven ? driven_ms % 1000 : 0);
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+int64_t gfw_perf_counter() { return mono_ns(); }
+
+void gfw_sleep_ms(int ms)
+{
+    if (ms <= 0) return;
+    timespec ts{ms / 1000, (ms % 1000) * 1000000L};
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
+}
+
+static std::string with_slash(std::string s)
+{
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+
+std::string gfw_xdg_data_home()
+{
+    const char* x = getenv("XDG_DATA_HOME");
+    if (x && *x == '/') return with_slash(x);
+    const char* home = getenv("HOME");
+    return with_slash(std::string(home && *home ? home : "/tmp") + "/.local/share");
+}
+
+std::string gfw_executable_dir()
+{
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return gfw_current_dir();
+    std::string p(buf, static_cast<size_t>(n));
+    return p.substr(0, p.rfind('/') + 1);
+}
+
+std::string gfw_current_dir()
+{
+    char buf[PATH_MAX];
+    if (!getcwd(buf, sizeof buf)) return "/";
+    return with_slash(buf);
+}
+
+std::string gfw_canonicalize(const std::string& path)
+{
+    std::string full = (!path.empty() && path[0] == '/') ? path : gfw_current_dir() + path;
+    bool trailing = !full.empty() && full.back() == '/';
+    std::vector<std::string> parts;
+    size_t i = 0;
+    while (i <= full.size()) {
+        size_t j = full.find('/', i);
+        if (j == std::string::npos) j = full.size();
+        std::string part = full.substr(i, j - i);
+        if (part == "..") { if (!parts.empty()) parts.pop_back(); }
+        else if (!part.empty() && part != ".") parts.push_back(part);
+        i = j + 1;
+    }
+    std::string out;
+    for (auto& p : parts) out += "/" + p;
+    if (out.empty()) out = "/";
+    else if (trailing) out += "/";
+    return out;
+}
+
+bool gfw_exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+bool gfw_is_dir(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool gfw_is_file(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool gfw_mkdir(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
+bool gfw_remove(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool gfw_read_file(const std::string& path, std::string& out)
+{
+    out.clear();
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
+static bool write_all(int fd, const char* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool gfw_write_file_atomic(const std::string& path, const std::string& data, std::string* error)
+{
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string tmpl = path + ".tmpXXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    auto fail = [&](const char* what) {
+        if (error) *error = std::string(what) + " " + path + ": " + strerror(errno);
+        return false;
+    };
+    int fd = mkstemp(name.data());
+    if (fd < 0) return fail("cannot create a temporary file for");
+    fchmod(fd, 0644);
+    bool ok = write_all(fd, data.data(), data.size()) && fsync(fd) == 0;
+    int saved = errno;
+    if (close(fd) != 0 && ok) { ok = false; saved = errno; }
+    if (!ok) {
+        unlink(name.data());
+        errno = saved;
+        return fail("cannot write");
+    }
+    if (rename(name.data(), path.c_str()) != 0) {
+        saved = errno;
+        unlink(name.data());
+        errno = saved;
+        return fail("cannot replace");
+    }
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+    return true;
+}
+
+void gfw_remove_stale_temp_files(const std::string& dir)
+{
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return;
+    std::vector<std::string> stale;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        size_t p = n.rfind(".tmp");
+        if (p != std::string::npos && p > 0 && n.size() == p + 10) stale.push_back(n);
+    }
+    closedir(d);
+    for (auto& n : stale) unlink((with_slash(dir) + n).c_str());
+}
+
+bool gfw_find_case_insensitive(const std::string& path, std::string& found)
+{
+    // walk component by component so "data/Seil/x.png" finds "data/seil/x.png"
+    std::string cur = (!path.empty() && path[0] == '/') ? "/" : "";
+    size_t i = cur.size();
+    while (i < path.size()) {
+        size_t j = path.find('/', i);
+        bool last = j == std::string::npos;
+        std::string part = path.substr(i, last ? std::string::npos : j - i);
+        i = last ? path.size() : j + 1;
+        if (part.empty()) continue;
+        std::string exact = cur + part;
+        if (gfw_exists(exact)) { cur = exact + (last ? "" : "/"); continue; }
+        DIR* d = opendir(cur.empty() ? "." : cur.c_str());
+        if (!d) return false;
+        std::string match;
+        while (dirent* e = readdir(d)) {
+            if (strcasecmp(e->d_name, part.c_str()) == 0) { match = e->d_name; break; }
+        }
+        closedir(d);
+        if (match.empty()) return false;
+        cur += match + (last ? "" : "/");
+    }
+    found = cur;
+    return gfw_exists(found);
+}
+
+#include <sys/file.h>
+
+bool gfw_lock_single_instance(const std::string& path)
+{
+    static int held_fd = -1;
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;   // no lock file possible: do not stop the child from playing
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    if (held_fd >= 0) close(held_fd);
+    held_fd = fd;
+    return true;
+}

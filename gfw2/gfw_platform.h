@@ -1,0 +1,50 @@
+#ifndef GFW_PLATFORM_H
+#define GFW_PLATFORM_H
+
+#include <cstdint>
+#include <string>
+
+// The one place that talks to the operating system about time, folders and files.
+
+// Milliseconds since program start (monotonic). Tests may drive it.
+long gfw_clock_ms();
+// Calendar seconds since 1970-01-01 UTC. Tests may set it.
+int64_t gfw_time_s();
+// Real time with milliseconds, for hundredths-of-a-second stamps.
+int64_t gfw_time_ms();
+// High-resolution monotonic counter in nanoseconds.
+int64_t gfw_perf_counter();
+inline int64_t gfw_perf_frequency() { return 1000000000LL; }
+void gfw_sleep_ms(int ms);
+
+// Test hooks: a driven clock replaces the real one until released.
+void gfw_clock_drive(bool on);
+void gfw_clock_set_ms(long ms);
+void gfw_clock_advance_ms(long ms);
+void gfw_time_set_s(int64_t s);     // fixes the calendar clock; negative releases it
+
+std::string gfw_xdg_data_home();    // ends in "/"
+std::string gfw_executable_dir();   // absolute, ends in "/"
+std::string gfw_current_dir();      // absolute, ends in "/"
+std::string gfw_canonicalize(const std::string& path);
+
+bool gfw_exists(const std::string& path);
+bool gfw_is_dir(const std::string& path);
+bool gfw_is_file(const std::string& path);
+bool gfw_mkdir(const std::string& path);
+bool gfw_remove(const std::string& path);
+bool gfw_read_file(const std::string& path, std::string& out);
+// Temporary file, fsync, rename over the target, fsync of the folder.
+// On any failure the old file stays as it was and false is returned.
+bool gfw_write_file_atomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+// Removes "<name>.tmp*" leftovers of interrupted writes in a folder.
+void gfw_remove_stale_temp_files(const std::string& dir);
+// Case-insensitive lookup of a path whose exact spelling does not exist.
+bool gfw_find_case_insensitive(const std::string& path, std::string& found);
+
+
+
+// Holds an exclusive lock on path for the rest of the process; false when another
+// process holds it already.
+bool gfw_lock_single_instance(const std::string& path);
+#endif

@@ -1,0 +1,80 @@
+#ifndef ZEF_SPIELER_H
+#define ZEF_SPIELER_H
+
+#include <map>
+#include <string>
+
+// One child's profile. Field order is the order of the player file.
+struct Spieler {
+    std::string name;
+    int level = 1;
+    int gold = 0;
+    int erfahrungs_punkte = 0;
+    int heiltraenke = 0;
+    int verzoegertraenke = 0;
+    int ruestung = 0;
+    int helm = 0;
+    int schwert = 0;
+    int reserve_j = 0;
+    int schuhe = 0;
+    int handschuhe = 0;
+    int beinschienen = 0;
+    bool bruch_aktiv = false;
+    int ringe = 0;
+    int amulette = 0;
+    int armreifen = 0;
+    int seil_rekord = 0;
+    int reserve_p = 0;
+    int schlangen_rekord = 0;
+    int juwel_rekord = 0;
+    int kisten_schnitt = 0;
+    int befriedet_am = 0;
+    bool alles_gold = false;
+    int laufende_quests = -1;
+    int erledigte_quests = 0;
+    int welten_befriedet = 0;
+    int bubble_rekord = 0;
+    int traenen = 0;
+    int zauberpilze = 0;
+    int knochen = 0;
+    int felle = 0;
+    int eier = 0;
+    int sprungfedern = 0;
+    int quest_gegenstaende = 0;
+    int tempo = 10;
+
+    // equipment kinds: 0 ruestung, 1 helm, 2 schuhe, 3 schwert, 4 handschuhe, 5 beinschienen
+    int ausruestung(int kind) const;
+    int& ausruestung_ref(int kind);
+    int ausruestung_summe() const;
+    int ausruestung_max() const;
+};
+
+static const int ZEF_GOLD_AB = 30;   // a counter from here on is the gold piece
+
+struct Unsterblicher {
+    std::string name;
+    int level = 0;
+    int datum = 0;
+    int quests = 0;
+};
+
+extern Spieler gzef_aktueller_spieler;
+extern std::map<std::string, Spieler> gzef_alle_spieler;
+extern Spieler gzef_zweiter_spieler;
+extern bool gzef_zweiter_spieler_wahl;
+extern std::map<std::string, Unsterblicher> gzef_unsterbliche;
+extern Unsterblicher gzef_denkmal;
+
+void spieler_laden();
+void aktuellen_spieler_laden();
+void aktuellen_namen_speichern();
+void spieler_speichern();
+void spieler_anlegen(const std::string& name);
+void spieler_loeschen();
+void unsterblich_machen();
+void unsterbliche_laden();
+void unsterbliche_speichern();
+bool level_aufstieg();
+
+#endif
