@@ -1,0 +1,103 @@
+#include "gfw_display.h"
+
+#include "gfw_display_agl.h"
+#include "gfw_display_allegro.h"
+#include "gfw_error.h"
+#include "gfw_ini.h"
+#include "gfw_settings.h"
+#include "gui/gfw_font.h"
+
+#include <jpgalleg.h>
+#include <loadpng.h>
+
+#include <cstdio>
+
+GfwDisplayIfc* ggfw_display = nullptr;
+
+GfwDisplayIfc::~GfwDisplayIfc()
+{
+    if (overlay_font != system_font && overlay_font != default_font) delete overlay_font;
+    if (system_font != default_font) delete system_font;
+    delete default_font;
+}
+
+gcn::Font* GfwDisplayIfc::createFont(const std::string& path, int width, int height)
+{
+    gcn::Font* f = gcn::TrueTypeFont::create(path, width, height);
+    if (!f) gfw_assert_fail(__FILE__, __LINE__, "unable to load and create font");
+    return f;
+}
+
+void GfwDisplayIfc::loadFonts()
+{
+    std::string def = gfw_config::get_string("gfwk_fonts", "default_font", "");
+    std::string path = def;
+    gfw_find_file(path);
+    default_font = createFont(path, gfw_config::get_int("gfwk_fonts", "default_fontw", 20),
+                              gfw_config::get_int("gfwk_fonts", "default_fonth", 20));
+    if (!default_font) gfw_error("can't load default font %s", path.c_str());
+
+    std::string sys = gfw_config::get_string("gfwk_fonts", "system_font", def);
+    path = sys;
+    gfw_find_file(path);
+    system_font = createFont(path, gfw_config::get_int("gfwk_fonts", "system_fontw", 10),
+                             gfw_config::get_int("gfwk_fonts", "system_fonth", 10));
+
+    path = gfw_config::get_string("gfwk_fonts", "overlay_font", sys);
+    gfw_find_file(path);
+    overlay_font = createFont(path, gfw_config::get_int("gfwk_fonts", "overlay_fontw", 10),
+                              gfw_config::get_int("gfwk_fonts", "overlay_fonth", 10));
+}
+
+void gfw_register_picture_codecs()
+{
+    static bool done = false;
+    if (done) return;
+    loadpng_init();
+    jpgalleg_init();
+    done = true;
+}
+
+bool gfw_save_bitmap(const std::string& path, BITMAP* bmp)
+{
+    if (!bmp) return false;
+    gfw_register_picture_codecs();
+    if (bitmap_color_depth(bmp) != 32) return save_bitmap(path.c_str(), bmp, nullptr) == 0;
+    // drawing leaves the alpha byte undefined; a screenshot is opaque
+    BITMAP* copy = create_bitmap_ex(32, bmp->w, bmp->h);
+    if (!copy) return false;
+    blit(bmp, copy, 0, 0, 0, 0, bmp->w, bmp->h);
+    for (int y = 0; y < copy->h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(copy->line[y]);
+        for (int x = 0; x < copy->w; ++x) row[x] |= 0xff000000u;
+    }
+    bool ok = save_bitmap(path.c_str(), copy, nullptr) == 0;
+    destroy_bitmap(copy);
+    return ok;
+}
+
+void gfw_display_open()
+{
+    gfw_config::override_config_file(ggfw_settings.user_ini_path());
+    std::string res = gfw_config::get_string("gfwk", "resolution", "800 600");
+    int w = 0, h = 0;
+    int n = sscanf(res.c_str(), "%d %d", &w, &h);
+    if (n != 2) {
+        gfw_debug(1, 1, "Found %i parameters in graphics.mode instead of 2 expected: w x h.\n", n < 0 ? 0 : n);
+        gfw_assert_fail(__FILE__, __LINE__, "Can't get screen resolution");
+    }
+    int mode = gfw_config::get_int("gfwk", "window_mode", 1);
+    if (mode < 0 || mode > 2) mode = 1;
+    std::string render = gfw_config::get_string("gfwk", "render", "");
+    GfwDisplayIfc* d = nullptr;
+    if (render == "dx") d = new GfwDisplayAllegro;
+    else if (render == "agl") d = new GfwDisplayAgl;
+    else gfw_assert_fail(__FILE__, __LINE__, "Can't find valid graphics system");
+    gfw_config::override_config_file("");
+    int repeat = gfw_config::get_int("gfwk", "keyboard_repeat", 1);
+    ggfw_display = d;
+    d->open(w, h, mode, repeat == 0);
+    gfw_register_picture_codecs();
+    d->loadFonts();
+    gcn::Widget::setGlobalFont(d->getDefaultFont());
+}

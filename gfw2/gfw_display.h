@@ -1,0 +1,47 @@
+#ifndef GFW_DISPLAY_H
+#define GFW_DISPLAY_H
+
+#include <allegro.h>
+#include <guichan/font.hpp>
+#include <guichan/gui.hpp>
+#include <guichan/widget.hpp>
+
+#include <string>
+
+class GfwDisplayIfc {
+public:
+    virtual ~GfwDisplayIfc();
+    virtual void open(int width, int height, int window_mode, bool no_key_repeat) = 0;
+    virtual void attachGui(gcn::Gui& gui) = 0;
+    // A TrueType font at the given pixel size; the same engine for every display.
+    virtual gcn::Font* createFont(const std::string& path, int width, int height);
+    virtual const char* getName() = 0;
+    virtual int getWidth() = 0;
+    virtual int getHeight() = 0;
+    virtual void present() = 0;
+    virtual void saveScreenshot(const std::string& path) = 0;
+    // The frame the GUI draws into.
+    virtual BITMAP* getBuffer() = 0;
+
+    gcn::Font* getDefaultFont() const { return default_font; }
+    gcn::Font* getSystemFont() const { return system_font; }
+    gcn::Font* getOverlayFont() const { return overlay_font; }
+    // Reads the three fonts of [gfwk_fonts] from the current configuration.
+    void loadFonts();
+
+protected:
+    gcn::Font* default_font = nullptr;
+    gcn::Font* system_font = nullptr;
+    gcn::Font* overlay_font = nullptr;
+};
+
+extern GfwDisplayIfc* ggfw_display;
+
+// Chooses and opens the display named by the configuration.
+void gfw_display_open();
+// Registers the PNG and JPEG codecs with Allegro.
+void gfw_register_picture_codecs();
+// Saves a bitmap by extension (png, jpg, bmp...); false on failure.
+bool gfw_save_bitmap(const std::string& path, BITMAP* bmp);
+
+#endif

@@ -1,0 +1,93 @@
+#include "gfw_display_allegro.h"
+
+#include "gfw_error.h"
+
+#include <guichan/image.hpp>
+
+#include <cerrno>
+#include <cstdlib>
+
+extern void (*gfw_message_box_hook)(const char*);
+
+static void allegro_box(const char* msg) { allegro_message("%s\n", msg); }
+
+GfwDisplayAllegro::~GfwDisplayAllegro()
+{
+    if (buffer) destroy_bitmap(buffer);
+    if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
+    delete image_loader;
+    delete graphics;
+    delete input;
+}
+
+void GfwDisplayAllegro::startLibrary()
+{
+    // main starts Allegro without a system driver; the window needs the real one
+    if (system_driver && system_driver->id == SYSTEM_NONE) allegro_exit();
+    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+    install_timer();
+    install_mouse();
+    install_keyboard();
+    gfw_message_box_hook = allegro_box;
+}
+
+void GfwDisplayAllegro::setSwitchMode(int window_mode)
+{
+    if (window_mode == 2) set_display_switch_mode(SWITCH_BACKGROUND);
+    else if (window_mode == 1) set_display_switch_mode(SWITCH_PAUSE);
+}
+
+void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
+{
+    buffer = create_bitmap(SCREEN_W, SCREEN_H);
+    if (!buffer) gfw_assert_fail(__FILE__, __LINE__, "unable to create screen buffer");
+    clear_to_color(buffer, makecol(0, 0, 0));
+    enable_hardware_cursor();
+    image_loader = new gcn::AlphaImageLoader;
+    gcn::Image::setImageLoader(image_loader);
+    graphics = new gcn::AlphaGraphics;
+    graphics->setTarget(buffer);
+    input = new gcn::AllegroInputRepeat;
+    input->setDropKeyRepeat(no_key_repeat);
+}
+
+void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key_repeat)
+{
+    startLibrary();
+    int depth = desktop_color_depth();
+    if (depth == 0) depth = 32;
+    set_color_depth(depth);
+    if (set_gfx_mode(window_mode != 0 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN, width, height, 0, 0) != 0)
+        gfw_assert_fail(__FILE__, __LINE__, "Unable to set graphics mode");
+    setSwitchMode(window_mode);
+    // the GUI always draws 32-bit with alpha; the copy to the window converts
+    set_color_depth(32);
+    createGuiObjects(no_key_repeat);
+}
+
+void GfwDisplayAllegro::attachGui(gcn::Gui& gui)
+{
+    gui.setGraphics(graphics);
+    gui.setInput(input);
+}
+
+void GfwDisplayAllegro::drawPointer()
+{
+    if (mouse_on_screen() && mouse_sprite)
+        draw_sprite(buffer, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
+}
+
+void GfwDisplayAllegro::present()
+{
+    drawPointer();
+    blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+}
+
+void GfwDisplayAllegro::saveScreenshot(const std::string& path)
+{
+    BITMAP* shot = create_bitmap_ex(32, SCREEN_W, SCREEN_H);
+    if (!shot) return;
+    blit(screen, shot, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    if (!gfw_save_bitmap(path, shot)) gfw_debug(1, 1, "cannot save screenshot %s", path.c_str());
+    destroy_bitmap(shot);
+}

@@ -1,0 +1,34 @@
+#ifndef GFW_DISPLAY_ALLEGRO_H
+#define GFW_DISPLAY_ALLEGRO_H
+
+#include "gfw_display.h"
+#include "gui/gfw_graphics.h"
+#include "gui/gfw_input.h"
+
+// Software renderer: the GUI draws into a memory buffer that is copied to the window.
+class GfwDisplayAllegro : public GfwDisplayIfc {
+public:
+    ~GfwDisplayAllegro() override;
+    void open(int width, int height, int window_mode, bool no_key_repeat) override;
+    void attachGui(gcn::Gui& gui) override;
+    const char* getName() override { return "Allegro"; }
+    int getWidth() override { return gfx_driver ? SCREEN_W : 0; }
+    int getHeight() override { return gfx_driver ? SCREEN_H : 0; }
+    void present() override;
+    void saveScreenshot(const std::string& path) override;
+    BITMAP* getBuffer() override { return buffer; }
+
+protected:
+    // Steps shared with the OpenGL display.
+    void startLibrary();
+    void setSwitchMode(int window_mode);
+    void createGuiObjects(bool no_key_repeat);
+    void drawPointer();
+
+    BITMAP* buffer = nullptr;
+    gcn::AlphaImageLoader* image_loader = nullptr;
+    gcn::AlphaGraphics* graphics = nullptr;
+    gcn::AllegroInputRepeat* input = nullptr;
+};
+
+#endif

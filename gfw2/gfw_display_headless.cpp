@@ -1,0 +1,65 @@
+#include "gfw_display_headless.h"
+
+#include "gfw_error.h"
+
+#include <guichan/image.hpp>
+
+#include <cerrno>
+#include <cstdlib>
+
+void gfw_headless_allegro_init()
+{
+    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
+    set_color_depth(32);
+    set_color_conversion(COLORCONV_TOTAL);
+    gfw_register_picture_codecs();
+}
+
+GfwDisplayHeadless::~GfwDisplayHeadless()
+{
+    if (buffer) destroy_bitmap(buffer);
+    if (shown) destroy_bitmap(shown);
+    if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
+    delete image_loader;
+    delete graphics;
+    delete generic_input;
+}
+
+void GfwDisplayHeadless::open(int width, int height, int, bool)
+{
+    gfw_headless_allegro_init();
+    buffer = create_bitmap_ex(32, width, height);
+    shown = create_bitmap_ex(32, width, height);
+    if (!buffer || !shown) gfw_assert_fail(__FILE__, __LINE__, "unable to create screen buffer");
+    clear_to_color(buffer, makecol32(0, 0, 0));
+    clear_to_color(shown, makecol32(0, 0, 0));
+    image_loader = new gcn::AlphaImageLoader;
+    gcn::Image::setImageLoader(image_loader);
+    graphics = new gcn::AlphaGraphics;
+    graphics->setTarget(buffer);
+    generic_input = new gcn::GenericInput;
+}
+
+void GfwDisplayHeadless::attachGui(gcn::Gui& gui)
+{
+    gui.setGraphics(graphics);
+    gui.setInput(generic_input);
+}
+
+void GfwDisplayHeadless::present()
+{
+    blit(buffer, shown, 0, 0, 0, 0, buffer->w, buffer->h);
+    ++frames;
+}
+
+void GfwDisplayHeadless::saveScreenshot(const std::string& path)
+{
+    if (!gfw_save_bitmap(path, shown)) gfw_debug(1, 1, "cannot save screenshot %s", path.c_str());
+}
+
+void GfwDisplayHeadless::setFonts(gcn::Font* def, gcn::Font* sys, gcn::Font* overlay)
+{
+    default_font = def;
+    system_font = sys;
+    overlay_font = overlay;
+}

@@ -1,0 +1,42 @@
+#ifndef GFW_DISPLAY_HEADLESS_H
+#define GFW_DISPLAY_HEADLESS_H
+
+#include "gfw_display.h"
+#include "gui/gfw_graphics.h"
+
+#include <guichan/genericinput.hpp>
+
+// Draws into memory and takes its input from a queue that a test fills: the real
+// loop, screens and dialogs run without a window.
+class GfwDisplayHeadless : public GfwDisplayIfc {
+public:
+    ~GfwDisplayHeadless() override;
+    void open(int width, int height, int window_mode, bool no_key_repeat) override;
+    void attachGui(gcn::Gui& gui) override;
+    const char* getName() override { return "Headless"; }
+    int getWidth() override { return buffer ? buffer->w : 0; }
+    int getHeight() override { return buffer ? buffer->h : 0; }
+    void present() override;
+    void saveScreenshot(const std::string& path) override;
+    BITMAP* getBuffer() override { return buffer; }
+
+    gcn::GenericInput& input() { return *generic_input; }
+    // The last presented frame.
+    BITMAP* getShown() { return shown; }
+    int framesPresented() const { return frames; }
+    // Loads the fonts named in a configuration-free way (tests).
+    void setFonts(gcn::Font* def, gcn::Font* sys, gcn::Font* overlay);
+
+private:
+    BITMAP* buffer = nullptr;
+    BITMAP* shown = nullptr;
+    gcn::AlphaImageLoader* image_loader = nullptr;
+    gcn::AlphaGraphics* graphics = nullptr;
+    gcn::GenericInput* generic_input = nullptr;
+    int frames = 0;
+};
+
+// Starts Allegro without a system driver, as far as headless drawing needs it.
+void gfw_headless_allegro_init();
+
+#endif

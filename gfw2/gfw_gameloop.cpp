@@ -1,0 +1,242 @@
+#include "gfw_gameloop.h"
+
+#include "gfw_dialog.h"
+#include "gfw_display.h"
+#include "gfw_error.h"
+#include "gfw_ini.h"
+#include "gfw_msg.h"
+#include "gfw_platform.h"
+#include "gfw_settings.h"
+#include "gui/gfw_graphics.h"
+
+#include <allegro.h>
+#include <guichan/graphics.hpp>
+
+#include <cstdio>
+
+GfwGameLoop* ggfw_game_loop = nullptr;
+
+namespace {
+// Shared with Allegro's timer thread: only incremented there.
+volatile int pending_ticks = 0;
+volatile int seconds_counter = 0;
+volatile int close_flag = 0;
+
+void tick_callback() { ++pending_ticks; }
+END_OF_FUNCTION(tick_callback)
+void second_callback() { ++seconds_counter; }
+END_OF_FUNCTION(second_callback)
+void close_callback() { close_flag = 1; }
+}
+
+void GfwGameLoop::addPendingTicks(int n) { pending_ticks += n; }
+int GfwGameLoop::pendingTicks() { return pending_ticks; }
+void GfwGameLoop::requestClose() { close_flag = 1; }
+void GfwGameLoop::countSecond() { ++seconds_counter; }
+
+GfwGameLoop::GfwGameLoop(GfwMenuHandlerIfc* mh, GfwLoopGameIfc* g) : menu_handler(mh), game(g)
+{
+    ggfw_game_loop = this;
+}
+
+GfwGameLoop::~GfwGameLoop()
+{
+    teardown();
+    for (GfwDialogIfc* d : dialogs) delete d;
+    dialogs.clear();
+    if (ggfw_game_loop == this) ggfw_game_loop = nullptr;
+}
+
+void GfwGameLoop::init()
+{
+    if (!manual_ticks) set_close_button_callback(close_callback);
+    gfw_config::override_config_file(ggfw_settings.user_ini_path());
+    loop_display = gfw_config::get_int("gfwk_debug", "loop_display", loop_display);
+    loop_x = gfw_config::get_int("gfwk_debug", "loop_x", loop_x);
+    loop_y = gfw_config::get_int("gfwk_debug", "loop_y", loop_y);
+    console_msg_timeout = gfw_config::get_int("gfwk_debug", "console_msg_timeout", console_msg_timeout / 100) * 100;
+    console_err_timeout = gfw_config::get_int("gfwk_debug", "console_err_timeout", console_err_timeout / 100) * 100;
+    if (console_err_timeout < console_msg_timeout) console_err_timeout = console_msg_timeout;
+    gfw_config::override_config_file("");
+    max_skip = gfw_config::get_int("gfwk_timers", "max_skip", max_skip);
+    rest_dur_ms = gfw_config::get_int("gfwk_timers", "rest_dur_ms", rest_dur_ms);
+    normal_fps = gfw_config::get_int("gfwk_timers", "normal_fps", normal_fps);
+    pending_ticks = 0;
+    seconds_counter = 0;
+    if (manual_ticks) return;
+    LOCK_VARIABLE(pending_ticks);
+    LOCK_VARIABLE(seconds_counter);
+    LOCK_FUNCTION(tick_callback);
+    LOCK_FUNCTION(second_callback);
+    if (normal_fps > 0 && install_int_ex(tick_callback, 1193181 / normal_fps) != 0)
+        gfw_assert_fail(__FILE__, __LINE__, "can't install timer");
+    if (install_int_ex(second_callback, 1193181) != 0) gfw_assert_fail(__FILE__, __LINE__, "can't install timer");
+}
+
+void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
+{
+    if (dialog) dialogs.push_back(dialog);
+}
+
+void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
+{
+    if (event.isConsumed()) return;
+    if (!dialogs.empty()) dialogs.back()->keyPressed(event);
+    else menu_handler->keyPressed(event);
+}
+
+void GfwGameLoop::setup()
+{
+    if (screen_gui) return;
+    screen_gui = new gcn::Gui;
+    dialog_gui = new gcn::Gui;
+    for (gcn::Gui* g : {screen_gui, dialog_gui}) {
+        if (ggfw_display) ggfw_display->attachGui(*g);
+        g->addGlobalKeyListener(this);
+    }
+}
+
+void GfwGameLoop::teardown()
+{
+    for (gcn::Gui** g : {&screen_gui, &dialog_gui}) {
+        if (!*g) continue;
+        (*g)->removeGlobalKeyListener(this);
+        delete *g;
+        *g = nullptr;
+    }
+}
+
+void GfwGameLoop::run()
+{
+    setup();
+    while (step()) {}
+    teardown();
+}
+
+bool GfwGameLoop::step()
+{
+    if (close_flag) {
+        game->closeRequested();
+        return false;
+    }
+    gcn::Widget* top = menu_handler->updateState();
+    if (menu_handler->isExitState()) return false;
+    if (top) {
+        screen_gui->setTop(top);
+        menu_handler->deleteInactiveMenus();
+        pending_ticks = 0;
+    }
+    if (!screen_gui->getTop()) gfw_assert_fail(__FILE__, __LINE__, "no top widget for gui");
+
+    int64_t t0 = gfw_perf_counter();
+    GfwDialogIfc* dialog = dialogs.empty() ? nullptr : dialogs.back();
+    if (dialog && dialog_gui->getTop() != dialog->getTopWidget()) dialog_gui->setTop(dialog->getTopWidget());
+    ggfw_msg.expire();
+
+    int steps = 0;
+    bool draw = false;
+    while (pending_ticks > 0 || normal_fps == 0) {
+        (dialog ? dialog_gui : screen_gui)->logic();
+        ++count_ticks;
+        if (normal_fps > 0) --pending_ticks;
+        ++steps;
+        if (!dialog && menu_handler->isGameState()) {
+            ggfw_game_clock.tick();
+            game->gameLogic();
+        }
+        if (steps - 1 > max_skip) break;
+        draw = true;
+    }
+    int64_t t1 = gfw_perf_counter();
+    time_logic += static_cast<double>(t1 - t0);
+    last_steps = steps;
+    last_drew = draw;
+    last_sleep_ms = 0;
+
+    if (draw) {
+        screen_gui->draw();
+        if (dialog_gui->getTop()) dialog_gui->draw();
+        drawOverlay();
+        int64_t t2 = gfw_perf_counter();
+        time_draw += static_cast<double>(t2 - t1);
+        if (ggfw_display) ggfw_display->present();
+        time_flip += static_cast<double>(gfw_perf_counter() - t2);
+        ++count_frames;
+    } else {
+        last_sleep_ms = menu_handler->isGameState() ? (rest_dur_ms > 0 ? rest_dur_ms : 0) : 1;
+        if (!manual_ticks) gfw_sleep_ms(last_sleep_ms);
+    }
+
+    if (dialog && dialog->isFinished()) {
+        dialog_gui->setTop(nullptr);
+        // a hook may have pushed a new dialog above the finished one
+        for (auto it = dialogs.begin(); it != dialogs.end(); ++it)
+            if (*it == dialog) { dialogs.erase(it); break; }
+        delete dialog;
+    }
+    ++count_iterations;
+    if (seconds_counter > 0) {
+        snapshot.logic_ticks = count_ticks;
+        snapshot.frames = count_frames;
+        snapshot.iterations = count_iterations;
+        double f = static_cast<double>(gfw_perf_frequency());
+        snapshot.logic_pct = static_cast<int>(time_logic * 100 / f);
+        snapshot.draw_pct = static_cast<int>(time_draw * 100 / f);
+        snapshot.flip_pct = static_cast<int>(time_flip * 100 / f);
+        count_ticks = count_frames = count_iterations = 0;
+        time_logic = time_draw = time_flip = 0;
+        seconds_counter = 0;
+    }
+    return true;
+}
+
+std::string GfwGameLoop::statsLine() const
+{
+    char buf[128];
+    snprintf(buf, sizeof buf, "fps=%3d/%3d/%3d cpu=%3d/%3d/%3d", snapshot.logic_ticks, snapshot.frames, snapshot.iterations,
+             snapshot.logic_pct, snapshot.draw_pct, snapshot.flip_pct);
+    return buf;
+}
+
+void GfwGameLoop::drawOverlay()
+{
+    gcn::Graphics* g = screen_gui->getGraphics();
+    if (!g || !ggfw_display) return;
+    gcn::Font* font = ggfw_display->getOverlayFont() ? ggfw_display->getOverlayFont() : ggfw_display->getDefaultFont();
+    if (!font) return;
+    uint32_t now = gfw_hundredths();
+    if (!ggfw_console.empty()) {
+        bool any_high = false;
+        for (const auto& l : ggfw_console) any_high = any_high || l.highlight;
+        uint32_t timeout = static_cast<uint32_t>(any_high ? console_err_timeout : console_msg_timeout);
+        while (!ggfw_console.empty() && now >= ggfw_console.front().time + timeout) ggfw_console.pop_front();
+    }
+    bool any_high = false;
+    for (const auto& l : ggfw_console) any_high = any_high || l.highlight;
+    int cs = ggfw_settings.console_show;
+    bool show_console = cs > 0 && !ggfw_console.empty() && (cs > 1 || any_high);
+    if (!show_console && !loop_display) return;
+    g->_beginDraw();
+    g->setFont(font);
+    int lh = font->getHeight() + 2;
+    if (show_console) {
+        int n = static_cast<int>(ggfw_console.size());
+        int top = loop_y >= 0 ? loop_y : ggfw_display->getHeight() - n * lh + loop_y;
+        int j = 0;
+        for (const auto& l : ggfw_console) {
+            g->setColor(gcn::Color(0, 0, 0, 180));
+            g->fillRectangle(gcn::Rectangle(loop_x, top + j * lh, font->getWidth(l.text) + 2, lh));
+            g->setColor(gcn::Color(255, 255, 255, 255));
+            g->drawText(l.text, loop_x + 1, top + j * lh);
+            ++j;
+        }
+    } else {
+        std::string text = statsLine();
+        int y = loop_y >= 0 ? loop_y : ggfw_display->getHeight() - font->getHeight() + loop_y;
+        g->setColor(gcn::Color(0, 0, 0, 180));
+        g->fillRectangle(gcn::Rectangle(loop_x, y, font->getWidth(text) + 4, font->getHeight() + 4));
+        g->setColor(gcn::Color(255, 255, 255, 255));
+        g->drawText(text, loop_x + 2, y + 2);
+    }
+    g->_endDraw();
+}

@@ -1,0 +1,70 @@
+#ifndef GFW_MENU_H
+#define GFW_MENU_H
+
+#include <guichan/keyevent.hpp>
+#include <guichan/widget.hpp>
+
+#include <deque>
+#include <map>
+
+class GfwSubMenuIfc {
+public:
+    virtual ~GfwSubMenuIfc() = default;
+    // Default keys of every screen: F1 quits in debug mode, Print Screen saves a screenshot.
+    virtual void keyPressed(gcn::KeyEvent& event);
+    // Called each time the screen becomes active; screens refresh their content here.
+    virtual gcn::Widget* getTopWidget() = 0;
+};
+
+class GfwMenuHandlerIfc {
+public:
+    virtual ~GfwMenuHandlerIfc() = default;
+    virtual void keyPressed(gcn::KeyEvent& event) = 0;
+    virtual gcn::Widget* updateState() = 0;
+    virtual void deleteInactiveMenus() = 0;
+    virtual bool isExitState() = 0;
+    virtual bool isGameState() = 0;
+};
+
+typedef GfwSubMenuIfc* (*menuCreator)(int id);
+
+struct MenuEntry {
+    GfwSubMenuIfc* instance = nullptr;
+    menuCreator creator = nullptr;
+    int deletePolicy = 1;
+    bool gameRunning = false;
+    bool exitState = false;
+};
+
+class GfwMenuHandler : public GfwMenuHandlerIfc {
+public:
+    void registerMenu(int id, menuCreator creator, int deletePolicy, bool gameRunning, bool exitState);
+    void callMenu(int id);
+    void returnMenu();
+
+    void keyPressed(gcn::KeyEvent& event) override;
+    gcn::Widget* updateState() override;
+    void deleteInactiveMenus() override;
+    bool isExitState() override;
+    bool isGameState() override;
+
+    int currentId() const { return current_id; }
+    int nextId() const { return next_id; }
+    const std::deque<int>& callStack() const { return call_stack; }
+    GfwSubMenuIfc* instance(int id) const;
+    // Deletes every instance and forgets all registrations (tests, shutdown).
+    void reset();
+
+private:
+    int current_id = 0;
+    int next_id = 0;
+    std::deque<int> call_stack;
+    std::map<int, MenuEntry> table;
+};
+
+extern GfwMenuHandler ggfw_menu_handler;
+
+// Screenshot of the current screen into the user's screenshot folder; returns the file name.
+std::string gfw_take_screenshot();
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef GFW_STRINGS_H
+#define GFW_STRINGS_H
+
+#include <map>
+#include <string>
+
+class GfwStringMgr {
+public:
+    GfwStringMgr() = default;
+    ~GfwStringMgr();
+    GfwStringMgr(const GfwStringMgr&) = delete;
+    GfwStringMgr& operator=(const GfwStringMgr&) = delete;
+
+    // Reads the language from lang_ini (user ini first) and loads its text file.
+    void init(const char* lang_ini);
+    // Loads one language file into the table (numbers given twice keep the last text).
+    void load_file(const std::string& path);
+    const char* getString(int number) const;
+    bool hasString(int number) const;
+    void clear();
+
+    struct Impl {
+        std::map<int, std::string> table;
+    };
+
+private:
+    Impl* impl = nullptr;
+};
+
+extern GfwStringMgr ggfw_string_mgr;
+
+// Parses one line of a language file; false for comments, blank lines and lines without text.
+bool gfw_parse_text_line(const std::string& line, int& number, std::string& text);
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef GFW_GRAPHICS_H
+#define GFW_GRAPHICS_H
+
+#include <allegro.h>
+#include <guichan/allegro/allegrographics.hpp>
+#include <guichan/allegro/allegroimageloader.hpp>
+
+#include <string>
+
+namespace gcn {
+
+// Draws 32-bit pictures through the alpha blender so transparent parts stay
+// transparent on every background; everything else is the stock Allegro drawing.
+class AlphaGraphics : public AllegroGraphics {
+public:
+    void drawImage(const Image* image, int srcX, int srcY, int dstX, int dstY, int width, int height) override;
+    using AllegroGraphics::drawImage;
+    // A plain bitmap at widget coordinates, blended when it has alpha.
+    void drawBitmapAlpha(BITMAP* bitmap, int dstX, int dstY);
+    // Fills with the current colour, blended when its alpha is below 255.
+    void fillRectangle(const Rectangle& rectangle) override;
+};
+
+// Loads pictures as 32-bit bitmaps with alpha; finds a file whatever the case of its name.
+class AlphaImageLoader : public AllegroImageLoader {
+public:
+    Image* load(const std::string& filename, bool convertToDisplayFormat = true) override;
+};
+
+}
+
+// A picture as a 32-bit bitmap with alpha; null when no spelling of the name exists.
+BITMAP* gfw_load_bitmap(const std::string& path);
+// Blends src onto dst at (x, y) respecting dst's clip rectangle.
+void gfw_blit_alpha(BITMAP* src, BITMAP* dst, int x, int y);
+
+#endif

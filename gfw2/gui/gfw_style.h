@@ -1,0 +1,56 @@
+#ifndef GFW_STYLE_H
+#define GFW_STYLE_H
+
+#include <guichan/widgets/textbox.hpp>
+#include <guichan/widgets/textfield.hpp>
+
+namespace gcn {
+
+class Style {
+public:
+    virtual ~Style() = default;
+    virtual bool isCaretHidden() = 0;
+    virtual int getCaretWidth() = 0;
+};
+
+// Caret on for 600 ms, off for 600 ms, two pixels wide.
+class DefaultStyle : public Style {
+public:
+    bool isCaretHidden() override;
+    int getCaretWidth() override { return 2; }
+};
+
+// The per-widget style lives in a table beside the library's widgets.
+void setStyle(Widget* widget, Style* style);
+Style* getStyle(const Widget* widget);
+void setGlobalStyle(Style* style);
+Style* styleInEffect(const Widget* widget);
+
+// Text field that keeps what a child types as UTF-8 and draws the styled caret.
+class StyledTextField : public TextField {
+public:
+    explicit StyledTextField(const std::string& text = "") : TextField(text) {}
+    ~StyledTextField() override;
+    void keyPressed(KeyEvent& keyEvent) override;
+    // Longest text in bytes; 0 = no limit.
+    void setMaxBytes(unsigned n) { max_bytes = n; }
+
+protected:
+    void drawCaret(Graphics* graphics, int x) override;
+
+private:
+    unsigned max_bytes = 0;
+};
+
+class StyledTextBox : public TextBox {
+public:
+    explicit StyledTextBox(const std::string& text = "") : TextBox(text) {}
+    ~StyledTextBox() override;
+
+protected:
+    void drawCaret(Graphics* graphics, int x, int y) override;
+};
+
+}
+
+#endif

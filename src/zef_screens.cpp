@@ -1,0 +1,74 @@
+#include "zef_screens.h"
+
+#include "gfw_display.h"
+#include "gfw_settings.h"
+
+#include <guichan/key.hpp>
+
+#include <string>
+
+ZefPlatzhalterMenue::ZefPlatzhalterMenue(int screen) : id(screen)
+{
+    int w = ggfw_display ? ggfw_display->getWidth() : 800;
+    int h = ggfw_display ? ggfw_display->getHeight() : 600;
+    setSize(w, h);
+    setBaseColor(ggfw_settings.back_color);
+    setOpaque(true);
+    label.setCaption(std::to_string(id));
+    label.adjustSize();
+    label.setPosition((w - label.getWidth()) / 2, (h - label.getHeight()) / 2);
+    add(&label);
+}
+
+void ZefPlatzhalterMenue::keyPressed(gcn::KeyEvent& event)
+{
+    if (!event.isConsumed() && event.getKey().getValue() == gcn::Key::ESCAPE) {
+        event.consume();
+        if (id == ZEF_HAUPTMENUE) ggfw_menu_handler.callMenu(ZEF_ENDE);
+        else ggfw_menu_handler.returnMenu();
+        return;
+    }
+    GfwSubMenuIfc::keyPressed(event);
+}
+
+namespace {
+template <class T>
+GfwSubMenuIfc* create(int) { return new T; }
+
+GfwSubMenuIfc* placeholder(int id) { return new ZefPlatzhalterMenue(id); }
+
+struct Registration {
+    int id;
+    menuCreator creator;
+    int policy;
+    bool game_running;
+    bool exit_state;
+};
+}
+
+void zef_register_screens()
+{
+    const Registration table[] = {
+        {ZEF_ENDE, nullptr, 1, false, true},
+        {ZEF_HAUPTMENUE, placeholder, 1, false, false},
+        {ZEF_SPIELERMENUE, placeholder, 1, false, false},
+        {ZEF_CREDITS, placeholder, 3, false, false},
+        {ZEF_START, placeholder, 2, true, false},
+        {ZEF_INVENTAR, placeholder, 2, false, false},
+        {ZEF_FASS, placeholder, 3, false, false},
+        {ZEF_BUBBLE, placeholder, 3, false, false},
+        {ZEF_JUWEL, placeholder, 3, false, false},
+        {ZEF_KISTEN, placeholder, 3, false, false},
+        {ZEF_SEIL, placeholder, 3, false, false},
+        {ZEF_CLOCK, placeholder, 3, false, false},
+        {ZEF_CLOCK2, placeholder, 3, false, false},
+        {ZEF_WALL, placeholder, 3, false, false},
+        {ZEF_BURG, placeholder, 3, false, false},
+        {ZEF_BRUCH, placeholder, 3, false, false},
+        {ZEF_SCHLANGE, placeholder, 3, false, false},
+        {ZEF_PILZ, placeholder, 3, false, false},
+        {ZEF_LABYRINTH, placeholder, 3, false, false},
+        {ZEF_QUEST, placeholder, 3, false, false},
+    };
+    for (const auto& r : table) ggfw_menu_handler.registerMenu(r.id, r.creator, r.policy, r.game_running, r.exit_state);
+}

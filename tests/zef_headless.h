@@ -1,0 +1,35 @@
+#ifndef ZEF_HEADLESS_H
+#define ZEF_HEADLESS_H
+
+#include "gfw_display_headless.h"
+#include "gfw_gameloop.h"
+
+#include <string>
+
+// The whole game without a window: real loop, menu handler, screens and dialogs,
+// a driven clock and scripted input. One per test; it owns a fresh user folder.
+class ZefHeadless {
+public:
+    // run_dir holds zef.ini and data/; language "en" unless given.
+    explicit ZefHeadless(const std::string& run_dir, const std::string& language = "en", bool register_screens = true);
+    ~ZefHeadless();
+
+    // One loop iteration with one logic tick pending; the clock moves by one tick.
+    void frame();
+    void frames(int n);
+    void key(int value);
+    void click(int x, int y, int button = 1);
+    bool savePng(const std::string& path);
+
+    GfwDisplayHeadless* display = nullptr;
+    GfwGameLoop* loop = nullptr;
+    std::string user_dir;
+
+private:
+    GfwNullLoop null_loop;
+};
+
+// A fresh empty folder under /tmp.
+std::string zef_temp_dir(const std::string& tag);
+
+#endif
