@@ -22,7 +22,7 @@ GfwDisplayHeadless::~GfwDisplayHeadless()
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
     delete image_loader;
     delete graphics;
-    delete generic_input;
+    delete queue_input;
 }
 
 void GfwDisplayHeadless::open(int width, int height, int, bool)
@@ -37,13 +37,13 @@ void GfwDisplayHeadless::open(int width, int height, int, bool)
     gcn::Image::setImageLoader(image_loader);
     graphics = new gcn::AlphaGraphics;
     graphics->setTarget(buffer);
-    generic_input = new gcn::GenericInput;
+    queue_input = new GfwQueueInput;
 }
 
 void GfwDisplayHeadless::attachGui(gcn::Gui& gui)
 {
     gui.setGraphics(graphics);
-    gui.setInput(generic_input);
+    gui.setInput(queue_input);
 }
 
 void GfwDisplayHeadless::present()
@@ -62,4 +62,29 @@ void GfwDisplayHeadless::setFonts(gcn::Font* def, gcn::Font* sys, gcn::Font* ove
     default_font = def;
     system_font = sys;
     overlay_font = overlay;
+}
+
+gcn::KeyInput GfwQueueInput::dequeueKeyInput()
+{
+    gcn::KeyInput k = keys.front();
+    keys.pop();
+    return k;
+}
+
+gcn::MouseInput GfwQueueInput::dequeueMouseInput()
+{
+    gcn::MouseInput m = mice.front();
+    mice.pop();
+    return m;
+}
+
+void GfwQueueInput::pushKey(int value, bool pressed)
+{
+    keys.push(gcn::KeyInput(gcn::Key(value), pressed ? gcn::KeyInput::PRESSED : gcn::KeyInput::RELEASED));
+}
+
+void GfwQueueInput::pushMouse(int x, int y, int button, unsigned type)
+{
+    gcn::MouseInput m(button, type, x, y, static_cast<int>(time += 10));
+    mice.push(m);
 }

@@ -4,7 +4,29 @@
 #include "gfw_display.h"
 #include "gui/gfw_graphics.h"
 
-#include <guichan/genericinput.hpp>
+#include <guichan/input.hpp>
+#include <guichan/keyinput.hpp>
+#include <guichan/mouseinput.hpp>
+
+#include <queue>
+
+// Input events that a test or tool queues up.
+class GfwQueueInput : public gcn::Input {
+public:
+    bool isKeyQueueEmpty() override { return keys.empty(); }
+    gcn::KeyInput dequeueKeyInput() override;
+    bool isMouseQueueEmpty() override { return mice.empty(); }
+    gcn::MouseInput dequeueMouseInput() override;
+    void _pollInput() override {}
+
+    void pushKey(int value, bool pressed);
+    void pushMouse(int x, int y, int button, unsigned type);
+
+private:
+    std::queue<gcn::KeyInput> keys;
+    std::queue<gcn::MouseInput> mice;
+    unsigned time = 0;
+};
 
 // Draws into memory and takes its input from a queue that a test fills: the real
 // loop, screens and dialogs run without a window.
@@ -20,7 +42,7 @@ public:
     void saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
 
-    gcn::GenericInput& input() { return *generic_input; }
+    GfwQueueInput& input() { return *queue_input; }
     // The last presented frame.
     BITMAP* getShown() { return shown; }
     int framesPresented() const { return frames; }
@@ -32,7 +54,7 @@ private:
     BITMAP* shown = nullptr;
     gcn::AlphaImageLoader* image_loader = nullptr;
     gcn::AlphaGraphics* graphics = nullptr;
-    gcn::GenericInput* generic_input = nullptr;
+    GfwQueueInput* queue_input = nullptr;
     int frames = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "gfw_error.h"
 #include "gfw_platform.h"
+#include "gfw_settings.h"
 
 #include <cerrno>
 #include <climits>
@@ -193,6 +194,11 @@ std::vector<ConfigState> stack;
 void write_if_dirty(const std::shared_ptr<ConfigFile>& f)
 {
     if (!f || !f->dirty || f->path.empty()) return;
+    size_t slash = f->path.rfind('/');
+    if (slash != std::string::npos) {
+        // the user folder may not exist yet on a first start
+        try { gfw_make_dirs(f->path.substr(0, slash + 1)); } catch (const GfwException&) {}
+    }
     std::string err;
     if (f->ini.save(f->path, &err)) f->dirty = false;
     else gfw_debug(0, 0, "%s", err.c_str());

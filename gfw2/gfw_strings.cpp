@@ -28,7 +28,6 @@ bool gfw_parse_text_line(const std::string& line, int& number, std::string& text
     if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
     while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
     // one separator, then the text; further blanks belong to the text
-    if (i >= line.size() || (line[i] != ' ' && line[i] != '\t')) return false;
     ++i;
     if (i >= line.size()) return false;
     text = line.substr(i);
@@ -56,6 +55,13 @@ void GfwStringMgr::load_file(const std::string& path)
     FILE* f = fopen(path.c_str(), "r");
     if (!f) gfw_error("cannot open file %s", path.c_str());
     gfw_debug(2, 1, "read strings from %s", path.c_str());
+    load_stream(f);
+    fclose(f);
+}
+
+void GfwStringMgr::load_stream(FILE* f)
+{
+    if (!impl) impl = new Impl;
     char buf[1024];
     while (fgets(buf, sizeof buf, f)) {
         size_t n = strlen(buf);
@@ -67,7 +73,6 @@ void GfwStringMgr::load_file(const std::string& path)
         impl->table[number] = text;
         gfw_debug(4, 1, "read %d: %s", number, text.c_str());
     }
-    fclose(f);
 }
 
 bool GfwStringMgr::hasString(int number) const { return impl && impl->table.count(number) > 0; }

@@ -1,6 +1,7 @@
 #ifndef GFW_STRINGS_H
 #define GFW_STRINGS_H
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@ public:
     void init(const char* lang_ini);
     // Loads one language file into the table (numbers given twice keep the last text).
     void load_file(const std::string& path);
+    void load_stream(FILE* f);
     const char* getString(int number) const;
     bool hasString(int number) const;
     void clear();

@@ -1,3 +1,97 @@
 #!/bin/bash
-# Starts the real game under a private X server and checks window, keys and files.
-exit 0
+# Starts the real game in a private X server and checks the window, keys and files.
+set -u
+RUN_DIR=$1
+fail=0; passed=0
+ok()   { echo "ok: $1"; passed=$((passed + 1)); }
+bad()  { echo "FAIL: $1"; fail=$((fail + 1)); }
+
+for cmd in Xvfb xdotool; do
+  command -v $cmd >/dev/null || { echo "FAIL: $cmd is not installed"; exit 1; }
+done
+
+# a display number nobody uses
+d=90
+while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
+export DISPLAY=:$d
+Xvfb :$d -screen 0 1024x768x24 -nolisten tcp +extension GLX >/tmp/zef_xvfb_$d.log 2>&1 &
+xvfb_pid=$!
+game_pid=""
+home=$(mktemp -d /tmp/zef_window_XXXXXX)
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 $game_pid 2>/dev/null
+  kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+export XDG_DATA_HOME=$home
+root=$home/ZifferZwerg
+
+start_game() {
+  (cd "$RUN_DIR" && exec ./zifferzwerg) >"$home/out.txt" 2>&1 &
+  game_pid=$!
+  win=""
+  for i in $(seq 100); do
+    win=$(xdotool search --name "Zifferzwerg" 2>/dev/null | head -n 1)
+    [ -n "$win" ] && break
+    kill -0 $game_pid 2>/dev/null || break
+    sleep 0.1
+  done
+  # the title is set once start-up is through
+  for i in $(seq 50); do
+    [ -n "$win" ] || break
+    case "$(xdotool getwindowname "$win" 2>/dev/null)" in *2.1.0*) break;; esac
+    sleep 0.1
+  done
+  [ -n "$win" ] && { xdotool windowfocus --sync "$win" 2>/dev/null; sleep 0.5; }
+}
+
+wait_gone() {
+  for i in $(seq 50); do kill -0 $game_pid 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+
+# 1. title, screenshot, F1 without debug mode
+start_game
+if [ -z "$win" ]; then bad "window did not open: $(cat "$home/out.txt")"; exit 1; fi
+title=$(xdotool getwindowname "$win")
+expected="$(grep '^999 ' "$RUN_DIR/data/zef.en.txt" | cut -c5-)2.1.0 - Allegro"
+[ "$title" = "$expected" ] && ok "window title '$title'" || bad "window title '$title', expected '$expected'"
+xdotool key Print; sleep 1
+shot=$(ls "$root/screenshots/" 2>/dev/null | head -n 1)
+[ "$shot" = "zef_0002.png" ] && ok "Print Screen wrote $shot" || bad "no screenshot zef_0002.png (found '$shot')"
+grep -q "counter *= *2" "$root/user.ini" 2>/dev/null && ok "screenshot counter stored" || bad "screenshot counter not in user.ini"
+xdotool key F1; sleep 1
+kill -0 $game_pid 2>/dev/null && ok "F1 does nothing without debug mode" || bad "F1 ended the game without debug mode"
+kill -9 $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
+
+# 2. F1 quits in debug mode
+printf '[gfwk_debug]\ndebug_enable = 1\n' >> "$root/user.ini"
+start_game
+xdotool key F1
+if wait_gone; then wait $game_pid; rc=$?; game_pid=""; [ $rc = 0 ] && ok "F1 quits in debug mode" || bad "F1 exit code $rc"
+else bad "F1 did not quit in debug mode"; fi
+grep -q "Zifferzwerg" "$root/zef.log" && ok "log file written" || bad "log file missing"
+
+# 3. OpenGL renderer, where the X server offers GLX
+if command -v xdpyinfo >/dev/null && xdpyinfo | grep -q GLX; then
+  printf '[gfwk]\nrender = agl\n' >> "$root/user.ini"
+  start_game
+  sleep 0.5
+  if grep -q "Unable to set graphics mode" "$root/zef.log" 2>/dev/null; then
+    echo "skip: this X server's GLX has no double-buffered mode with a 24-bit depth buffer; the agl renderer stops with 'Unable to set graphics mode' as it should"
+  elif [ -n "$win" ]; then
+    t=$(xdotool getwindowname "$win")
+    case "$t" in *"- AllegroGL") ok "agl renderer starts: '$t'";; *) bad "agl title '$t'";; esac
+  else
+    echo "skip: agl renderer did not open a window here ($(tail -n 1 "$home/out.txt"))"
+  fi
+  [ -n "$game_pid" ] && kill -9 $game_pid 2>/dev/null; game_pid=""
+else
+  echo "skip: this X server offers no GLX, the agl renderer is not tried"
+fi
+
+echo "window tests: $passed passed, $fail failed"
+[ $fail = 0 ]

@@ -88,15 +88,15 @@ void ZefHeadless::frames(int n)
 
 void ZefHeadless::key(int value)
 {
-    display->input().pushKeyPressed(value);
-    display->input().pushKeyReleased(value);
+    display->input().pushKey(value, true);
+    display->input().pushKey(value, false);
 }
 
 void ZefHeadless::click(int x, int y, int button)
 {
-    display->input().pushMouseMoved(x, y);
-    display->input().pushMouseButtonPressed(x, y, button);
-    display->input().pushMouseButtonReleased(x, y, button);
+    display->input().pushMouse(x, y, gcn::MouseInput::EMPTY, gcn::MouseInput::MOVED);
+    display->input().pushMouse(x, y, button, gcn::MouseInput::PRESSED);
+    display->input().pushMouse(x, y, button, gcn::MouseInput::RELEASED);
 }
 
 bool ZefHeadless::savePng(const std::string& path)

@@ -1,0 +1,59 @@
+# Zifferzwerg: `make run` plays, `make test` runs every test. Both install what is
+# missing on a Debian machine, build in build/ and assemble build/run/.
+
+PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev \
+            liballeggl4-dev libguichan-dev libfreetype-dev fonts-sil-andika librsvg2-bin \
+            libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
+            clang libclang-rt-14-dev
+BUILD := build
+JOBS ?= 2
+OUT ?= screens
+
+.PHONY: deps build run test screens bench fuzz fuzz-smoke clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > $(BUILD).cmake.log 2>&1 || { cat $(BUILD).cmake.log; exit 1; }
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ]; then echo "make run needs an X display: DISPLAY is not set (start it from a desktop session, or under xvfb-run)."; exit 1; fi
+	cd $(BUILD)/run && ./zifferzwerg
+
+test: build fuzz-smoke
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+screens: build
+	$(BUILD)/zef_screens $(OUT)
+
+bench: build
+	$(BUILD)/zef_bench --benchmark_min_time=0.2
+	tools/bench_window.sh $(BUILD)/run
+
+# Fuzzing needs clang's libFuzzer; the targets read bytes the way the game reads files.
+FUZZ_SRC := gfw2/gfw_ini.cpp gfw2/gfw_error.cpp gfw2/gfw_platform.cpp gfw2/gfw_settings.cpp gfw2/gfw_strings.cpp
+FUZZ_FLAGS := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -Igfw2 -Isrc
+$(BUILD)/fuzz/%: fuzz/%.cpp $(FUZZ_SRC) gfw2/*.h
+	@mkdir -p $(BUILD)/fuzz
+	clang++ $(FUZZ_FLAGS) $< $(FUZZ_SRC) -lguichan -o $@
+
+fuzz: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang
+	$(BUILD)/fuzz/fuzz_ini -max_total_time=300 fuzz/corpus_ini
+	$(BUILD)/fuzz/fuzz_lang -max_total_time=300 fuzz/corpus_lang
+
+fuzz-smoke: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang
+	@mkdir -p $(BUILD)/fuzz/work_ini $(BUILD)/fuzz/work_lang
+	@$(BUILD)/fuzz/fuzz_ini -max_total_time=10 -timeout=5 $(BUILD)/fuzz/work_ini fuzz/corpus_ini 2>&1 | tail -n 2
+	@$(BUILD)/fuzz/fuzz_lang -max_total_time=10 -timeout=5 $(BUILD)/fuzz/work_lang fuzz/corpus_lang 2>&1 | tail -n 2
+
+clean:
+	rm -rf $(BUILD) $(BUILD).cmake.log

@@ -1,0 +1,255 @@
+#include "gfw_error.h"
+#include "gfw_ini.h"
+#include "gfw_platform.h"
+#include "gfw_settings.h"
+#include "gfw_strings.h"
+#include "zef_headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+void write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string read(const std::string& path)
+{
+    std::string s;
+    gfw_read_file(path, s);
+    return s;
+}
+
+TEST(GfwIni, ExactNamesBlanksAndDecimalNumbers)
+{
+    GfwIniFile ini;
+    ini.parse("[anna]\nb=1\n[Anna]\nb = 2\n[Anna Maria]\nb = 09\nd = 150.9\n[#x]\nb=5\n; note\n# note\n[J\xc3\xbcrgen]\nb=7\n");
+    EXPECT_EQ(1, ini.get_int("anna", "b", -1));
+    EXPECT_EQ(2, ini.get_int("Anna", "b", -1));
+    EXPECT_EQ(9, ini.get_int("Anna Maria", "b", -1));
+    EXPECT_DOUBLE_EQ(150.9, ini.get_float("Anna Maria", "d", -1));
+    EXPECT_EQ(5, ini.get_int("#x", "b", -1));
+    EXPECT_EQ(7, ini.get_int("J\xc3\xbcrgen", "b", -1));
+    EXPECT_EQ(std::vector<std::string>({"anna", "Anna", "Anna Maria", "#x", "J\xc3\xbcrgen"}), ini.sections());
+    EXPECT_EQ(-1, ini.get_int("Anna", "x", -1));
+    GfwIniFile again;
+    again.parse(ini.serialize());
+    EXPECT_EQ(ini.serialize(), again.serialize());
+}
+
+TEST(GfwIni, MalformedBytesNeitherHangNorCrash)
+{
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 131 + 7) % 256);
+    GfwIniFile ini;
+    ini.parse(junk + "\n[\xff\xfe\xc3]\nk=\xe2\x82\n[]\n=\n[a");
+    EXPECT_EQ("\xe2\x82", ini.get_string("\xff\xfe\xc3", "k", ""));
+    int v = 0;
+    EXPECT_FALSE(gfw_parse_int("abc", v));
+    EXPECT_TRUE(gfw_parse_int("99999999999999", v));
+    EXPECT_EQ(2147483647, v);
+}
+
+TEST(GfwIni, FailedWriteKeepsTheOldFile)
+{
+    std::string dir = zef_temp_dir("ini");
+    GfwIniFile ini;
+    ini.set("a", "b", "1");
+    ASSERT_TRUE(ini.save(dir + "x.ini"));
+    std::string before = read(dir + "x.ini");
+    ini.set("a", "b", "2");
+    // a folder in the way of the temporary file's rename
+    mkdir((dir + "y.ini").c_str(), 0755);
+    std::string err;
+    EXPECT_FALSE(ini.save(dir + "y.ini", &err));
+    EXPECT_FALSE(err.empty());
+    EXPECT_FALSE(ini.save(dir + "missing/x.ini"));
+    EXPECT_EQ(before, read(dir + "x.ini"));
+    gfw_remove_stale_temp_files(dir);
+}
+
+TEST(GfwConfig, OverrideIsReadFirstAndTakesTheWrites)
+{
+    std::string dir = zef_temp_dir("cfg");
+    write(dir + "prog.ini", "[s]\na = prog\nb = prog\n");
+    write(dir + "user.ini", "[s]\na = user\n");
+    gfw_config::reset();
+    gfw_config::set_config_file(dir + "prog.ini");
+    gfw_config::override_config_file(dir + "user.ini");
+    EXPECT_EQ("user", gfw_config::get_string("s", "a", ""));
+    EXPECT_EQ("prog", gfw_config::get_string("s", "b", ""));
+    gfw_config::set_int("s", "c", 3);
+    gfw_config::push_config_state();
+    gfw_config::set_config_file(dir + "other.ini");
+    gfw_config::override_config_file("");
+    EXPECT_EQ("", gfw_config::get_string("s", "a", ""));
+    gfw_config::pop_config_state();
+    EXPECT_EQ("user", gfw_config::get_string("s", "a", ""));
+    gfw_config::override_config_file("");   // writes the override
+    EXPECT_NE(std::string::npos, read(dir + "user.ini").find("c = 3"));
+    EXPECT_EQ(std::string::npos, read(dir + "prog.ini").find("c = 3"));
+    gfw_config::reset();
+}
+
+TEST(GfwSettings, RootsAndSearchPath)
+{
+    std::string dir = zef_temp_dir("set");
+    setenv("XDG_DATA_HOME", (dir + "xdg").c_str(), 1);
+    gfw_config::reset();
+    write(dir + "a.ini", "[gfwk]\nusr_root_dir = */Zw/\nback_color = 1 2\nbutton_color = 1 2 3\n");
+    gfw_config::set_config_file(dir + "a.ini");
+    GfwAppSettings s;
+    s.init("ZifferZwerg", "zef");
+    EXPECT_EQ(dir + "xdg/Zw/", s.user_root);
+    EXPECT_EQ(s.user_root, s.all_users_root);
+    ASSERT_EQ(3u, s.search_path.size());   // same root twice gives no all-users entry
+    EXPECT_EQ(dir + "xdg/Zw/devd/", s.search_path[0]);
+    EXPECT_EQ(dir + "xdg/Zw/data/", s.search_path[1]);
+    EXPECT_EQ(s.exe_dir + "data/", s.search_path[2]);
+    EXPECT_EQ(dir + "xdg/Zw/zef.log", s.log_file_path);
+    EXPECT_EQ(gcn::Color(10, 130, 20, 255), s.back_color);   // two numbers leave the default
+    EXPECT_EQ(gcn::Color(1, 2, 3, 255), s.button_color);
+
+    write(dir + "b.ini", "[gfwk]\nusr_root_dir = " + dir + "r/../r2/\ndev_data_dir =\n");
+    gfw_config::set_config_file(dir + "b.ini");
+    GfwAppSettings t;
+    t.init("ZifferZwerg", "zef");
+    EXPECT_EQ(dir + "r2/", t.user_root);
+    ASSERT_EQ(2u, t.search_path.size());
+    EXPECT_EQ(dir + "r2/data/", t.search_path[0]);
+
+    write(dir + "c.ini", "[gfwk]\nusr_root_dir =\n");
+    gfw_config::set_config_file(dir + "c.ini");
+    GfwAppSettings u;
+    u.init("ZifferZwerg", "zef");
+    EXPECT_EQ(dir + "xdg/", u.user_root);
+    gfw_config::reset();
+    gfw_log_close();
+}
+
+TEST(GfwSettings, FindFileAndMakeDirs)
+{
+    std::string dir = zef_temp_dir("find");
+    GfwAppSettings saved = ggfw_settings;
+    ggfw_settings.search_path = {dir + "dev/", dir + "usr/", dir + "app/"};
+    gfw_make_dirs(dir + "dev/");
+    gfw_make_dirs(dir + "usr/sub/deeper/");
+    gfw_make_dirs(dir + "app/not_made");
+    EXPECT_TRUE(gfw_is_dir(dir + "usr/sub/deeper"));
+    EXPECT_FALSE(gfw_exists(dir + "app/not_made"));
+    write(dir + "usr/x.txt", "u");
+    write(dir + "dev/x.txt", "d");
+    std::string name = "x.txt";
+    gfw_find_file(name);
+    EXPECT_EQ(dir + "dev/x.txt", name);   // the development folder hides the others
+    name = "none.txt";
+    EXPECT_THROW(gfw_find_file(name), GfwException);
+    EXPECT_EQ("", name);
+    write(dir + "file", "f");
+    EXPECT_THROW(gfw_make_dirs(dir + "file/sub/"), GfwException);
+    ggfw_settings = saved;
+}
+
+TEST(GfwPlatform, CaseInsensitivePictureLookup)
+{
+    std::string dir = zef_temp_dir("case");
+    gfw_make_dirs(dir + "data/seil/");
+    write(dir + "data/seil/Monster_0.png", "x");
+    std::string found;
+    EXPECT_TRUE(gfw_find_case_insensitive(dir + "data/Seil/monster_0.png", found));
+    EXPECT_EQ(dir + "data/seil/Monster_0.png", found);
+    EXPECT_FALSE(gfw_find_case_insensitive(dir + "data/Seil/monster_1.png", found));
+}
+
+TEST(GfwStrings, LanguageFileGrammar)
+{
+    int n;
+    std::string t;
+    EXPECT_TRUE(gfw_parse_text_line("5 two\\lines", n, t));
+    EXPECT_EQ(5, n);
+    EXPECT_EQ("two\nlines", t);
+    EXPECT_TRUE(gfw_parse_text_line("7  word", n, t));
+    EXPECT_EQ(" word", t);
+    EXPECT_FALSE(gfw_parse_text_line("#8 comment", n, t));
+    EXPECT_TRUE(gfw_parse_text_line("  8 comment", n, t));
+    EXPECT_EQ(8, n);
+    EXPECT_FALSE(gfw_parse_text_line("9", n, t));
+    EXPECT_FALSE(gfw_parse_text_line("", n, t));
+    EXPECT_TRUE(gfw_parse_text_line("x text", n, t));   // like atoi: no digits read as 0
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(" text", t);
+
+    std::string dir = zef_temp_dir("lang");
+    write(dir + "zef.xx.txt", "1 first\n1 second\n# 2 no\n\n3\ttab\n");
+    GfwStringMgr mgr;
+    EXPECT_THROW(mgr.getString(1), GfwException);
+    mgr.load_file(dir + "zef.xx.txt");
+    EXPECT_STREQ("second", mgr.getString(1));
+    EXPECT_STREQ("tab", mgr.getString(3));
+    EXPECT_THROW(mgr.getString(2), GfwException);
+    EXPECT_THROW(mgr.load_file(dir + "none.txt"), GfwException);
+}
+
+TEST(GfwStrings, UserIniLanguageOverridesLangIni)
+{
+    ZefHeadless h(ZEF_RUN_DIR, "de", false);
+    EXPECT_EQ("de", ggfw_settings.language);
+    EXPECT_STREQ("Bild gespeichert:", ggfw_string_mgr.getString(120));
+}
+
+TEST(GfwDebug, FilterByLevelAndCategory)
+{
+    GfwAppSettings saved = ggfw_settings;
+    ggfw_settings.debug_level = 1;
+    ggfw_settings.debug_ltype = 1;
+    EXPECT_TRUE(gfw_debug_passes(0, 0));
+    EXPECT_TRUE(gfw_debug_passes(1, 1));
+    EXPECT_TRUE(gfw_debug_passes(0, 1));
+    EXPECT_FALSE(gfw_debug_passes(2, 1));
+    EXPECT_FALSE(gfw_debug_passes(1, 4));
+    ggfw_settings.debug_ltype = 4;
+    EXPECT_FALSE(gfw_debug_passes(0, 1));
+    EXPECT_TRUE(gfw_debug_passes(1, 4));
+    EXPECT_TRUE(gfw_debug_passes(0, 0));
+    ggfw_settings = saved;
+}
+
+TEST(GfwDebug, DebugLevelNeedsDebugEnable)
+{
+    std::string dir = zef_temp_dir("dbg");
+    setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    gfw_make_dirs(dir + "ZifferZwerg/");
+    write(dir + "ZifferZwerg/user.ini", "[gfwk_debug]\ndebug_level = 5\ndebug_ltype = 7\n");
+    gfw_config::reset();
+    GfwAppSettings s;
+    s.init("ZifferZwerg", "zef");
+    EXPECT_EQ(1, s.debug_level);
+    write(dir + "ZifferZwerg/user.ini", "[gfwk_debug]\ndebug_enable = 1\ndebug_level = 5\ndebug_ltype = 7\n");
+    GfwAppSettings t;
+    t.init("ZifferZwerg", "zef");
+    EXPECT_EQ(5, t.debug_level);
+    EXPECT_EQ(7, t.debug_ltype);
+    gfw_config::reset();
+    gfw_log_close();
+}
+
+TEST(GfwDebug, ErrorIsLoggedAndThrown)
+{
+    std::string dir = zef_temp_dir("err");
+    gfw_log_open(dir + "zef.log");
+    try {
+        gfw_error("can't find file %s", "x.png");
+        FAIL();
+    } catch (const GfwException& e) {
+        EXPECT_STREQ("can't find file x.png", e.what());
+    }
+    EXPECT_NE(std::string::npos, read(dir + "zef.log").find("can't find file x.png\n\n"));
+    gfw_log_close();
+}
+
+}

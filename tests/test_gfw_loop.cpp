@@ -1,0 +1,209 @@
+#include "gfw_dialog.h"
+#include "gfw_error.h"
+#include "gfw_gameloop.h"
+#include "gfw_msg.h"
+#include "gfw_platform.h"
+#include "gfw_settings.h"
+#include "gfw_strings.h"
+#include "zef_headless.h"
+#include "zef_screens.h"
+
+#include <gtest/gtest.h>
+#include <guichan/key.hpp>
+
+namespace {
+
+struct CountingScreen : GfwSubMenuIfc, gcn::Container {
+    static int created, deleted, keys, logic_calls;
+    CountingScreen() { ++created; setSize(800, 600); }
+    ~CountingScreen() override { ++deleted; }
+    gcn::Widget* getTopWidget() override { return this; }
+    void keyPressed(gcn::KeyEvent& e) override
+    {
+        ++keys;
+        GfwSubMenuIfc::keyPressed(e);
+    }
+    void logic() override { ++logic_calls; gcn::Container::logic(); }
+};
+int CountingScreen::created, CountingScreen::deleted, CountingScreen::keys, CountingScreen::logic_calls;
+
+GfwSubMenuIfc* make_counting(int) { return new CountingScreen; }
+
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CountingScreen::created = CountingScreen::deleted = CountingScreen::keys = CountingScreen::logic_calls = 0;
+        h = new ZefHeadless(ZEF_RUN_DIR, "en", false);
+        ggfw_menu_handler.registerMenu(1, make_counting, 1, false, false);
+        ggfw_menu_handler.registerMenu(2, make_counting, 3, true, false);
+        ggfw_menu_handler.registerMenu(20, nullptr, 1, false, true);
+        ggfw_menu_handler.callMenu(1);
+        h->loop->normal_fps = 60;
+        h->loop->max_skip = 0;
+        h->loop->step();   // first screen becomes active and pending ticks are reset
+    }
+    void TearDown() override { delete h; }
+    ZefHeadless* h = nullptr;
+};
+
+TEST_F(LoopTest, TicksSkipsAndDraws)
+{
+    GfwGameLoop& loop = *h->loop;
+    GfwGameLoop::addPendingTicks(1);
+    loop.step();
+    EXPECT_EQ(1, loop.lastSteps());
+    EXPECT_TRUE(loop.lastDrew());
+
+    GfwGameLoop::addPendingTicks(5);
+    loop.step();
+    EXPECT_EQ(2, loop.lastSteps());
+    EXPECT_TRUE(loop.lastDrew());
+    EXPECT_EQ(3, GfwGameLoop::pendingTicks());
+    GfwGameLoop::addPendingTicks(-3);
+
+    loop.step();   // nothing pending: no tick, no frame, sleep 1 ms on a menu screen
+    EXPECT_EQ(0, loop.lastSteps());
+    EXPECT_FALSE(loop.lastDrew());
+    EXPECT_EQ(1, loop.lastSleepMs());
+
+    loop.max_skip = -1;   // one tick per iteration, never a frame
+    GfwGameLoop::addPendingTicks(3);
+    loop.step();
+    EXPECT_EQ(1, loop.lastSteps());
+    EXPECT_FALSE(loop.lastDrew());
+    GfwGameLoop::addPendingTicks(-GfwGameLoop::pendingTicks());
+
+    loop.max_skip = 0;
+    loop.normal_fps = 0;   // no timer: max_skip + 2 ticks and a frame every iteration
+    loop.step();
+    EXPECT_EQ(2, loop.lastSteps());
+    EXPECT_TRUE(loop.lastDrew());
+}
+
+TEST_F(LoopTest, ScreenChangeDropsPendingTicksAndGameStateSleepsRestDuration)
+{
+    GfwGameLoop& loop = *h->loop;
+    GfwGameLoop::addPendingTicks(4);
+    ggfw_menu_handler.callMenu(2);
+    loop.step();
+    EXPECT_EQ(0, loop.lastSteps());
+    EXPECT_EQ(0, GfwGameLoop::pendingTicks());
+    loop.rest_dur_ms = 7;
+    loop.step();
+    EXPECT_EQ(7, loop.lastSleepMs());
+    loop.rest_dur_ms = 0;
+    loop.step();
+    EXPECT_EQ(0, loop.lastSleepMs());
+}
+
+TEST_F(LoopTest, GameClockRunsOnlyOnGameScreensWithoutDialog)
+{
+    double before = ggfw_game_clock.time;
+    h->frames(3);
+    EXPECT_EQ(before, ggfw_game_clock.time);
+    ggfw_menu_handler.callMenu(2);
+    h->frames(31);
+    EXPECT_NEAR(10.0, ggfw_game_clock.time - before, 0.01);   // one game hour (ten tenths) per 30 ticks
+    double t = ggfw_game_clock.time;
+    ggfw_game_loop->showDialog(new GfwDialog("t", "x", "OK"));
+    h->frames(5);
+    EXPECT_EQ(t, ggfw_game_clock.time);
+}
+
+TEST_F(LoopTest, DialogTakesKeysAndIsDeletedWhenFinished)
+{
+    auto* d = new GfwDialog("Title", "Text", "OK", "No");
+    ggfw_game_loop->showDialog(d);
+    h->frame();
+    int logic_before = CountingScreen::logic_calls;
+    h->key(gcn::Key::LEFT);
+    h->frame();
+    EXPECT_EQ(0, CountingScreen::keys);              // the screen never sees a key while a dialog is open
+    EXPECT_EQ(logic_before, CountingScreen::logic_calls);
+    h->key(gcn::Key::ESCAPE);
+    h->frame();
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    h->key(gcn::Key::LEFT);
+    h->frame();
+    EXPECT_EQ(1, CountingScreen::keys);
+}
+
+TEST_F(LoopTest, ExitScreenEndsTheLoop)
+{
+    ggfw_menu_handler.callMenu(20);
+    EXPECT_FALSE(h->loop->step());
+}
+
+struct KeepOpenDialog : GfwDialog {
+    int presses = 0;
+    KeepOpenDialog() : GfwDialog("t", "x", "OK") {}
+    void onButton1() override
+    {
+        if (++presses < 2) keepOpen();
+    }
+};
+
+TEST_F(LoopTest, DialogKeysAndKeepOpen)
+{
+    auto* d = new KeepOpenDialog;
+    ggfw_game_loop->showDialog(d);
+    h->frame();
+    h->key(gcn::Key::ENTER);
+    h->frame();
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+    EXPECT_EQ(1, d->presses);
+    h->key(gcn::Key::ESCAPE);   // one button only: Escape presses it too
+    h->frame();
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+}
+
+TEST_F(LoopTest, RightClickPressesTheSecondButton)
+{
+    struct Two : GfwDialog {
+        int* which;
+        Two(int* w) : GfwDialog("t", "x", "A", "B"), which(w) {}
+        void onButton1() override { *which = 1; }
+        void onButton2() override { *which = 2; }
+    };
+    int which = 0;
+    auto* d = new Two(&which);
+    ggfw_game_loop->showDialog(d);
+    h->frame();
+    gcn::Window& w = d->getWindow();
+    h->click(w.getX() + 5, w.getY() + w.getHeight() / 2, gcn::MouseEvent::RIGHT);
+    h->frames(2);
+    EXPECT_EQ(2, which);
+}
+
+TEST_F(LoopTest, ConsoleLinesExpireAndOnlyWarningsAreHighlighted)
+{
+    ggfw_console.clear();
+    gfw_debug(1, 1, "warning");
+    gfw_debug(0, 0, "always");
+    ASSERT_EQ(2u, ggfw_console.size());
+    EXPECT_TRUE(ggfw_console[0].highlight);
+    EXPECT_FALSE(ggfw_console[1].highlight);
+    ggfw_console[0].time -= 2000;
+    ggfw_console[1].time -= 2000;
+    h->frame();
+    EXPECT_TRUE(ggfw_console.empty());
+}
+
+TEST(GfwLoopInit, ErrorTimeoutIsRaisedToMessageTimeout)
+{
+    ZefHeadless h(ZEF_RUN_DIR, "en", false);
+    gfw_make_dirs(ggfw_settings.user_root);
+    FILE* f = fopen(ggfw_settings.user_ini_path().c_str(), "w");
+    fputs("[gfwk_debug]\nconsole_msg_timeout = 5\nconsole_err_timeout = 2\n", f);
+    fclose(f);
+    GfwNullLoop n;
+    GfwGameLoop loop(&ggfw_menu_handler, &n);
+    loop.setManualTicks(true);
+    loop.init();
+    EXPECT_EQ(500, loop.console_msg_timeout);
+    EXPECT_EQ(500, loop.console_err_timeout);
+
+}
+
+}
