@@ -29,6 +29,7 @@ void GfwDisplayAgl::open(int width, int height, int window_mode, bool no_key_rep
 void GfwDisplayAgl::present()
 {
     drawPointer();
+    // OpenGL shows its back buffer after the flip, so every frame is copied
     if (graphics->getTarget() != screen) blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     allegro_gl_flip();
 }

@@ -22,7 +22,11 @@ volatile int pending_ticks = 0;
 volatile int seconds_counter = 0;
 volatile int close_flag = 0;
 
-void tick_callback() { ++pending_ticks; }
+void tick_callback()
+{
+    ++pending_ticks;
+    gfw_tick_signal();
+}
 END_OF_FUNCTION(tick_callback)
 void second_callback() { ++seconds_counter; }
 END_OF_FUNCTION(second_callback)
@@ -162,9 +166,18 @@ bool GfwGameLoop::step()
         if (ggfw_display) ggfw_display->present();
         time_flip += static_cast<double>(gfw_perf_counter() - t2);
         ++count_frames;
+        if (!first_frame_logged) {
+            first_frame_logged = true;
+            gfw_debug(2, 1, "first frame after %ld ms", gfw_clock_ms());
+        }
     } else {
         last_sleep_ms = menu_handler->isGameState() ? (rest_dur_ms > 0 ? rest_dur_ms : 0) : 1;
-        if (!manual_ticks) gfw_sleep_ms(last_sleep_ms);
+        // Rather than waking every millisecond, wait until the timer signals the
+        // next tick (or a little longer than one tick lasts, so a close is seen).
+        if (!manual_ticks && last_sleep_ms > 0) {
+            if (normal_fps > 0) gfw_tick_wait(1000 / normal_fps + last_sleep_ms);
+            else gfw_sleep_ms(last_sleep_ms);
+        }
     }
 
     if (dialog && dialog->isFinished()) {

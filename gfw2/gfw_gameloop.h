@@ -81,6 +81,7 @@ private:
     gcn::Gui* screen_gui = nullptr;
     gcn::Gui* dialog_gui = nullptr;
     bool manual_ticks = false;
+    bool first_frame_logged = false;
     int last_steps = 0;
     bool last_drew = false;
     int last_sleep_ms = 0;

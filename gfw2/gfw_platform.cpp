@@ -253,3 +253,31 @@ bool gfw_lock_single_instance(const std::string& path)
     held_fd = fd;
     return true;
 }
+
+#include <semaphore.h>
+
+namespace {
+sem_t tick_sem;
+const bool tick_sem_ready = sem_init(&tick_sem, 0, 0) == 0;
+}
+
+void gfw_tick_signal()
+{
+    if (tick_sem_ready) sem_post(&tick_sem);
+}
+
+void gfw_tick_wait(int max_ms)
+{
+    if (!tick_sem_ready) {
+        gfw_sleep_ms(max_ms);
+        return;
+    }
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    ts.tv_nsec += static_cast<long>(max_ms % 1000) * 1000000L;
+    ts.tv_sec += max_ms / 1000 + ts.tv_nsec / 1000000000L;
+    ts.tv_nsec %= 1000000000L;
+    while (sem_timedwait(&tick_sem, &ts) != 0 && errno == EINTR) {}
+    // several ticks may have been signalled; the loop counts them itself
+    while (sem_trywait(&tick_sem) == 0) {}
+}

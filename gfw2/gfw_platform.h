@@ -47,4 +47,10 @@ bool gfw_find_case_insensitive(const std::string& path, std::string& found);
 // Holds an exclusive lock on path for the rest of the process; false when another
 // process holds it already.
 bool gfw_lock_single_instance(const std::string& path);
+
+// The timer thread signals each logic tick; the loop waits for one instead of
+// waking every millisecond. Safe to call from the timer callback.
+void gfw_tick_signal();
+// Returns when a tick was signalled or max_ms have passed.
+void gfw_tick_wait(int max_ms);
 #endif
