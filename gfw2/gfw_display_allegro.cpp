@@ -88,7 +88,7 @@ bool GfwDisplayAllegro::frameChanged()
         last_frame = create_bitmap_ex(bitmap_color_depth(buffer), buffer->w, buffer->h);
         if (!last_frame) return true;
     } else {
-        size_t row = static_cast<size_t>(buffer->w) * BYTES_PER_PIXEL(bitmap_color_depth(buffer));
+        size_t row = static_cast<size_t>(buffer->w) * ((bitmap_color_depth(buffer) + 7) / 8);
         bool same = true;
         for (int y = 0; y < buffer->h && same; ++y) same = memcmp(buffer->line[y], last_frame->line[y], row) == 0;
         if (same) return false;

@@ -39,7 +39,7 @@ std::string gfw_take_screenshot()
     gfw_make_dirs(ggfw_settings.screenshot_dir);
     if (ggfw_display) ggfw_display->saveScreenshot(ggfw_settings.screenshot_dir + file);
     char msg[512];
-    snprintf(msg, sizeof msg, "%s %s", ggfw_string_mgr.getString(120), file.c_str());
+    snprintf(msg, sizeof msg, "%s %s", ggfw_string_mgr.getString(TXT_SCREENSHOT), file.c_str());
     ggfw_msg.add(0, msg);
     return file;
 }

@@ -88,7 +88,7 @@ void GfwMsgLog::clear()
 }
 
 GfwMsgDialog::GfwMsgDialog(int num, const std::string& text)
-    : GfwDialogBase("", ggfw_string_mgr.getString(100)), number(num)
+    : GfwDialogBase("", ggfw_string_mgr.getString(TXT_MSG_OK)), number(num)
 {
     text_box.setText(text);
     text_box.setBackgroundColor(ggfw_settings.button_color);
@@ -96,11 +96,12 @@ GfwMsgDialog::GfwMsgDialog(int num, const std::string& text)
     vbar.add(&text_box);
     int mode = ggfw_msg.modeFor(number);
     for (int i = 0; i < 3; ++i) {
-        radio[i].setCaption(ggfw_string_mgr.getString(110 + i));
+        radio[i].setCaption(ggfw_string_mgr.getString(TXT_MSG_MODE_DIALOG + i));
         radio[i].setGroup("rb");
         radio[i].setSelected(mode == i + 1);
         hbar.add(&radio[i]);
     }
+    hbar.setSpacing(16, 0);
     vbar.add(&hbar);
     vbar.adjustLayout(0);
     content.add(&vbar);

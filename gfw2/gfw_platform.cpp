@@ -213,7 +213,7 @@ void gfw_remove_stale_temp_files(const std::string& dir)
 
 bool gfw_find_case_insensitive(const std::string& path, std::string& found)
 {
-    // walk component by component so "data/Seil/x.png" finds "data/seil/x.png"
+    // walk component by component, so a folder written Seil is found as seil
     std::string cur = (!path.empty() && path[0] == '/') ? "/" : "";
     size_t i = cur.size();
     while (i < path.size()) {

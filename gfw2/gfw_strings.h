@@ -5,6 +5,16 @@
 #include <map>
 #include <string>
 
+// Text numbers of the framework.
+enum GfwTextId {
+    TXT_MSG_OK = 100,
+    TXT_MSG_MODE_DIALOG = 110,
+    TXT_MSG_MODE_LIST = 111,
+    TXT_MSG_MODE_LOG = 112,
+    TXT_SCREENSHOT = 120,
+    TXT_WINDOW_TITLE = 999
+};
+
 class GfwStringMgr {
 public:
     GfwStringMgr() = default;

@@ -40,7 +40,7 @@ int main()
         GfwGameLoop loop(&ggfw_menu_handler, &null_loop);
         loop.init();
         gfw_config::pop_config_state();
-        std::string title = std::string(ggfw_string_mgr.getString(999)) + ZEF_VERSION + " - " + ggfw_display->getName();
+        std::string title = std::string(ggfw_string_mgr.getString(TXT_WINDOW_TITLE)) + ZEF_VERSION + " - " + ggfw_display->getName();
         gfw_debug(0, 0, "%s", title.c_str());
         set_window_title(title.c_str());
         loop.run();

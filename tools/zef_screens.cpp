@@ -33,16 +33,16 @@ std::vector<Shot> all_shots()
     }
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
                          h.frames(2);
-                         ggfw_game_loop->showDialog(new GfwDialog(ggfw_string_mgr.getString(999),
+                         ggfw_game_loop->showDialog(new GfwDialog(ggfw_string_mgr.getString(TXT_WINDOW_TITLE),
                              "A dialog with a long text that wraps over several lines, so that "
                              "we can see the word wrap, the colours and the two buttons below it.",
-                             ggfw_string_mgr.getString(100), ggfw_string_mgr.getString(112)));
+                             ggfw_string_mgr.getString(TXT_MSG_OK), ggfw_string_mgr.getString(TXT_MSG_MODE_LOG)));
                          h.frames(3);
                      }});
     shots.push_back({"dialog_message_log", [](ZefHeadless& h) {
                          h.frames(2);
                          ggfw_msg.setMode(0, 1);
-                         ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(120)) + " zef_0002.png");
+                         ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(TXT_SCREENSHOT)) + " zef_0002.png");
                          h.frames(3);
                      }});
     return shots;
@@ -61,7 +61,6 @@ int main(int argc, char** argv)
     int made = 0;
     for (const char* lang : {"en", "de", "fr"}) {
         for (const Shot& s : all_shots()) {
-            if (std::string(lang) != "en" && s.name.rfind("screen_", 0) != 0) continue;
             ZefHeadless h(run_dir, lang);
             s.setup(h);
             std::string file = out + s.name + (std::string(lang) == "en" ? "" : std::string("_") + lang) + ".png";
