@@ -54,7 +54,8 @@ void GfwIniFile::parse(const std::string& text)
 {
     data.clear();
     std::string current;
-    size_t pos = 0;
+    // editors may put a byte order mark before the first section
+    size_t pos = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();

@@ -1,6 +1,7 @@
 #ifndef ZEF_SPIELER_H
 #define ZEF_SPIELER_H
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -76,5 +77,33 @@ void unsterblich_machen();
 void unsterbliche_laden();
 void unsterbliche_speichern();
 bool level_aufstieg();
+
+// False after a store of the player file failed, until a later store succeeds;
+// the profiles are then only in memory.
+bool zef_spieler_datei_aktuell();
+// Forgets what this run learned about the two files (read yet, copy needed);
+// the next operation starts as on a fresh program start. For tests.
+void zef_spieler_dateien_vergessen();
+
+// Why a typed name is refused; ZEF_NAME_OK when it may be used.
+enum ZefNameGrund {
+    ZEF_NAME_OK = 0,
+    ZEF_NAME_LEER,             // empty
+    ZEF_NAME_KEIN_UTF8,        // not valid UTF-8
+    ZEF_NAME_ZEILENUMBRUCH,    // a line break
+    ZEF_NAME_STEUERZEICHEN,    // another control character
+    ZEF_NAME_KLAMMER,          // '[' or ']'
+    ZEF_NAME_RAUTE,            // starts with '#'
+    ZEF_NAME_RAND_LEER,        // starts or ends with a blank
+    ZEF_NAME_ZU_LANG,          // wider than max_breite_px
+};
+
+// Checks a new player name. breite measures a text in pixels in the font of the
+// name label; without it (or with max_breite_px <= 0) the width is not checked.
+int zef_name_pruefen(const std::string& name, int max_breite_px,
+                     const std::function<int(const std::string&)>& breite);
+
+// Holds the game's lock in the all-users folder; false when another copy runs.
+bool zef_einzige_instanz();
 
 #endif

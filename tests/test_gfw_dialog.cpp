@@ -9,6 +9,7 @@
 #include "gui/gfw_style.h"
 #include "zef_headless.h"
 #include "zef_main.h"
+#include "zef_screens.h"
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
@@ -21,7 +22,13 @@ namespace {
 
 class DialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { h = new ZefHeadless(ZEF_RUN_DIR); }
+    void SetUp() override
+    {
+        // framework only: a plain screen under the dialogs
+        h = new ZefHeadless(ZEF_RUN_DIR, "en", false);
+        ggfw_menu_handler.registerMenu(1, [](int id) -> GfwSubMenuIfc* { return new ZefPlatzhalterMenue(id); }, 1, false, false);
+        ggfw_menu_handler.callMenu(1);
+    }
     void TearDown() override { delete h; }
     ZefHeadless* h = nullptr;
 };
