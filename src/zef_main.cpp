@@ -9,6 +9,8 @@
 #include "gfw_settings.h"
 #include "gfw_strings.h"
 #include "zef_screens.h"
+#include "zef_spieler.h"
+#include "zef_texte.h"
 
 #include <allegro.h>
 
@@ -33,6 +35,12 @@ int main()
         gfw_remove_stale_temp_files(ggfw_settings.user_root);
         gfw_remove_stale_temp_files(ggfw_settings.all_users_root);
         ggfw_string_mgr.init("lang.ini");
+        // a second copy would rewrite the player file from its own memory and lose the other's progress
+        if (!zef_einzige_instanz()) {
+            gfw_debug(0, 0, "%s", ggfw_string_mgr.getString(TXT_SCHON_GESTARTET));
+            allegro_message("%s\n", ggfw_string_mgr.getString(TXT_SCHON_GESTARTET));
+            return 1;
+        }
         gfw_display_open();
         zef_register_screens();
         ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);

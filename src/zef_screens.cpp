@@ -2,6 +2,9 @@
 
 #include "gfw_display.h"
 #include "gfw_settings.h"
+#include "zef_credits.h"
+#include "zef_menu_main.h"
+#include "zef_spieler_menue.h"
 
 #include <guichan/key.hpp>
 
@@ -50,9 +53,9 @@ void zef_register_screens()
 {
     const Registration table[] = {
         {ZEF_ENDE, nullptr, 1, false, true},
-        {ZEF_HAUPTMENUE, placeholder, 1, false, false},
-        {ZEF_SPIELERMENUE, placeholder, 1, false, false},
-        {ZEF_CREDITS, placeholder, 3, false, false},
+        {ZEF_HAUPTMENUE, create<HauptMenue>, 1, false, false},
+        {ZEF_SPIELERMENUE, create<SpielerMenue>, 1, false, false},
+        {ZEF_CREDITS, create<CreditsMenue>, 3, false, false},
         {ZEF_START, placeholder, 2, true, false},
         {ZEF_INVENTAR, placeholder, 2, false, false},
         {ZEF_FASS, placeholder, 3, false, false},

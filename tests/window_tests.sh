@@ -93,5 +93,29 @@ else
   echo "skip: this X server offers no GLX, the agl renderer is not tried"
 fi
 
+# 4. a profile typed in the window is the current one after a restart; a second copy is refused
+rm -rf "$root"
+start_game
+xdotool key Return; sleep 0.5           # no player yet: Enter opens the selection
+# Allegro polls the buttons once a frame, so the press must last longer than a frame
+xdotool mousemove --window "$win" 70 137 mousedown 1 sleep 0.15 mouseup 1; sleep 0.5   # New player
+xdotool type --delay 80 "Jürgen Lee"; sleep 0.3
+xdotool key Return; sleep 0.5
+xdotool key Escape; sleep 0.3 ; xdotool key Escape
+if wait_gone; then game_pid=""; else bad "Escape did not end the game"; kill -9 $game_pid; game_pid=""; fi
+grep -q '^\[Jürgen Lee\]' "$root/zef_spieler.ini" 2>/dev/null && ok "typed profile stored as UTF-8" \
+  || bad "typed profile not stored: $(cat "$root/zef_spieler.ini" 2>/dev/null | head -n 3)"
+start_game
+xdotool key Print; sleep 1
+grep -q "spieler *= *Jürgen Lee" "$root/user.ini" 2>/dev/null && ok "profile is the current one after a restart" \
+  || bad "current profile not kept: $(grep spieler "$root/user.ini" 2>/dev/null)"
+first_pid=$game_pid
+(cd "$RUN_DIR" && timeout 10 ./zifferzwerg) >"$home/second.txt" 2>&1
+rc=$?
+[ $rc != 0 ] && grep -qi "already" "$home/second.txt" && ok "second copy refused: $(head -n 1 "$home/second.txt")" \
+  || bad "second copy not refused (exit $rc): $(head -n 2 "$home/second.txt")"
+kill -0 $first_pid 2>/dev/null && ok "first copy keeps running" || bad "first copy ended"
+kill -9 $first_pid 2>/dev/null; wait $first_pid 2>/dev/null; game_pid=""
+
 echo "window tests: $passed passed, $fail failed"
 [ $fail = 0 ]

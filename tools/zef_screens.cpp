@@ -5,10 +5,13 @@
 #include "gfw_strings.h"
 #include "zef_headless.h"
 #include "zef_screens.h"
+#include "zef_spieler.h"
+#include "zef_spieler_menue.h"
 
 #include <guichan/key.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -31,6 +34,70 @@ std::vector<Shot> all_shots()
                              h.frames(3);
                          }});
     }
+    // a few profiles, three of them with pacified worlds, one all gold
+    auto players = [](ZefHeadless& h) {
+        h.frames(2);
+        const char* names[] = {"Anna", "Jürgen", "Zoé", "Ben"};
+        int worlds[] = {3, 1, 0, 7};
+        for (int i = 0; i < 4; ++i) {
+            spieler_anlegen(names[i]);
+            Spieler& s = gzef_alle_spieler[names[i]];
+            s.level = 2 + 3 * i;
+            s.welten_befriedet = worlds[i];
+            s.befriedet_am = worlds[i] ? 1765000000 + 86400 * 17 * i : 0;
+            if (i == 3) {
+                s.alles_gold = true;
+                s.ruestung = s.helm = s.schwert = s.schuhe = s.handschuhe = 30;
+            }
+        }
+        gzef_aktueller_spieler = gzef_alle_spieler["Ben"];
+        spieler_speichern();
+        aktuellen_namen_speichern();
+        // the main menu reads the profiles when it is built; the selection screen deletes it
+        ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+        h.frames(2);
+        ggfw_menu_handler.returnMenu();
+        h.frames(3);
+    };
+    auto selection = [players](ZefHeadless& h) {
+        players(h);
+        ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+        h.frames(3);
+        return dynamic_cast<SpielerMenue*>(ggfw_menu_handler.instance(ZEF_SPIELERMENUE));
+    };
+    shots.push_back({"main_menu_players", players});
+    shots.push_back({"players_chosen_gold", [selection](ZefHeadless& h) { selection(h); }});
+    shots.push_back({"players_list", [selection](ZefHeadless& h) {
+                         selection(h)->knopf("auswaehlen").pressIfEnabled();
+                         h.frames(3);
+                     }});
+    shots.push_back({"players_new_name", [selection](ZefHeadless& h) {
+                         SpielerMenue* m = selection(h);
+                         m->knopf("neu").pressIfEnabled();
+                         h.frames(2);
+                         m->namensFeld().setText("Léa Müller");
+                         h.frames(3);
+                     }});
+    shots.push_back({"players_name_refused", [selection](ZefHeadless& h) {
+                         SpielerMenue* m = selection(h);
+                         m->knopf("neu").pressIfEnabled();
+                         h.frames(2);
+                         m->namensFeld().setText("Anna");
+                         h.frames(2);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(3);
+                     }});
+    shots.push_back({"players_delete_dialog", [selection](ZefHeadless& h) {
+                         SpielerMenue* m = selection(h);
+                         m->knopf("loeschen").pressIfEnabled();
+                         h.frames(2);
+                         m->liste().setSelected(1);
+                         h.frames(3);
+                     }});
+    shots.push_back({"players_retire_dialog", [selection](ZefHeadless& h) {
+                         selection(h)->knopf("unsterblich").pressIfEnabled();
+                         h.frames(3);
+                     }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
                          h.frames(2);
                          ggfw_game_loop->showDialog(new GfwDialog(ggfw_string_mgr.getString(TXT_WINDOW_TITLE),
@@ -61,7 +128,11 @@ int main(int argc, char** argv)
     int made = 0;
     for (const char* lang : {"en", "de", "fr"}) {
         for (const Shot& s : all_shots()) {
+            gzef_alle_spieler.clear();
+            gzef_unsterbliche.clear();
+            gzef_aktueller_spieler = Spieler();
             ZefHeadless h(run_dir, lang);
+            if (getenv("ZEF_SCREENS_TRACE")) fprintf(stderr, "%s %s\n", lang, s.name.c_str());
             s.setup(h);
             std::string file = out + s.name + (std::string(lang) == "en" ? "" : std::string("_") + lang) + ".png";
             if (!h.savePng(file)) {

@@ -17,6 +17,22 @@ public:
         distributeActionEvent();
         return true;
     }
+    // A child must see at once which buttons do nothing right now: disabled ones are drawn faded.
+    void draw(Graphics* graphics) override
+    {
+        if (isEnabled()) {
+            Button::draw(graphics);
+            return;
+        }
+        Color base = getBaseColor(), fore = getForegroundColor();
+        int grey = (base.r * 3 + base.g * 6 + base.b) / 10;
+        auto faded = [grey](int c) { int v = (c + grey * 3) / 4 + 40; return v > 255 ? 255 : v; };
+        setBaseColor(Color(faded(base.r), faded(base.g), faded(base.b), base.a));
+        setForegroundColor(Color(110, 110, 110, fore.a));
+        Button::draw(graphics);
+        setBaseColor(base);
+        setForegroundColor(fore);
+    }
 };
 
 }

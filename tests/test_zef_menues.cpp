@@ -1,0 +1,276 @@
+// The main menu, the player selection and the credits, driven like a child would.
+#include "gfw_dialog.h"
+#include "gfw_ini.h"
+#include "gfw_settings.h"
+#include "zef_credits.h"
+#include "zef_headless.h"
+#include "zef_menu_main.h"
+#include "zef_screens.h"
+#include "zef_spieler.h"
+#include "zef_spieler_menue.h"
+
+#include <gtest/gtest.h>
+#include <guichan/key.hpp>
+
+namespace {
+
+void reset_players()
+{
+    gzef_alle_spieler.clear();
+    gzef_unsterbliche.clear();
+    gzef_aktueller_spieler = Spieler();
+    gzef_zweiter_spieler = Spieler();
+    gzef_zweiter_spieler_wahl = false;
+}
+
+class MenueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_players();
+        h = new ZefHeadless(ZEF_RUN_DIR);
+        h->frames(2);
+    }
+    void TearDown() override
+    {
+        delete h;
+        reset_players();
+    }
+    template <class T>
+    T* screen(int id)
+    {
+        return dynamic_cast<T*>(ggfw_menu_handler.instance(id));
+    }
+    void type(const std::string& s)
+    {
+        for (unsigned char c : s) h->key(c);
+        h->frames(2);
+    }
+    void press(int key)
+    {
+        h->key(key);
+        h->frames(2);
+    }
+    ZefHeadless* h = nullptr;
+};
+
+TEST(Befriedungen, LatestThreeReplaceTheEarliest)
+{
+    std::map<std::string, Spieler> alle;
+    auto add = [&](const char* n, int d) {
+        Spieler s;
+        s.name = n;
+        s.befriedet_am = d;
+        alle[n] = s;
+    };
+    add("a", 10);
+    add("b", 20);
+    add("c", 30);
+    add("d", 5);
+    add("e", 0);
+    BefriedungsPlatz p[3];
+    befriedungen_waehlen(alle, p);
+    EXPECT_EQ(10, p[0].datum);
+    EXPECT_EQ(20, p[1].datum);
+    EXPECT_EQ(30, p[2].datum);
+    add("f", 40);
+    befriedungen_waehlen(alle, p);
+    EXPECT_EQ("f", p[0].name);
+    EXPECT_EQ(20, p[1].datum);
+    alle.clear();
+    add("x", 7);
+    befriedungen_waehlen(alle, p);
+    EXPECT_EQ(7, p[0].datum);
+    EXPECT_EQ(0, p[1].datum);
+}
+
+TEST_F(MenueTest, MainMenuWithoutPlayer)
+{
+    auto* m = screen<HauptMenue>(ZEF_HAUPTMENUE);
+    ASSERT_NE(nullptr, m);
+    EXPECT_FALSE(m->spielenKnopf().isEnabled());
+    press('i');
+    EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(ZEF_SPIELERMENUE, ggfw_menu_handler.currentId());
+}
+
+TEST_F(MenueTest, EscapeOnTheMainMenuEndsTheGame)
+{
+    h->key(gcn::Key::ESCAPE);
+    h->frame();
+    EXPECT_FALSE(h->loop->step());
+}
+
+TEST_F(MenueTest, NewPlayerByTypingIsStoredAndChosen)
+{
+    press(gcn::Key::ENTER);   // no player yet: Enter opens the selection
+    auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    ASSERT_NE(nullptr, s);
+    s->knopf("neu").pressIfEnabled();
+    h->frames(2);
+    EXPECT_EQ(1, s->getModus());
+    type("J\xc3\xbcrgen");   // the headless keyboard sends bytes; the field keeps UTF-8 either way
+    EXPECT_TRUE(s->knopf("ok").isEnabled());
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(4, s->getModus());
+    EXPECT_EQ(1u, gzef_alle_spieler.size());
+    GfwIniFile user;
+    user.load(ggfw_settings.user_ini_path());
+    EXPECT_EQ(gzef_aktueller_spieler.name, user.get_string("aktuell", "spieler", ""));
+    GfwIniFile players;
+    players.load(ggfw_settings.all_users_root + "zef_spieler.ini");
+    EXPECT_TRUE(players.has_section(gzef_aktueller_spieler.name));
+}
+
+TEST_F(MenueTest, UsedRetiredAndBrokenNamesAreRefused)
+{
+    spieler_anlegen("Anna");
+    Unsterblicher u;
+    u.name = "Ben";
+    u.level = 3;
+    gzef_unsterbliche["Ben"] = u;
+    unsterbliche_speichern();
+    ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+    h->frames(2);
+    auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    for (const char* name : {"Anna", "Ben", "[x]", " Lea", "#1"}) {
+        s->knopf("neu").pressIfEnabled();
+        h->frames(1);
+        s->namensFeld().setText(name);
+        h->frames(1);
+        press(gcn::Key::ENTER);
+        ASSERT_EQ(1u, ggfw_game_loop->dialogCount()) << name;
+        EXPECT_EQ(0, s->getModus());
+        press(gcn::Key::ENTER);   // close the dialog
+        EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    }
+    EXPECT_EQ(1u, gzef_alle_spieler.size());
+    EXPECT_EQ("Anna", gzef_aktueller_spieler.name);
+}
+
+TEST_F(MenueTest, ChooseDeleteAndCancel)
+{
+    spieler_anlegen("Anna");
+    spieler_anlegen("Bert");
+    gzef_aktueller_spieler = Spieler();
+    aktuellen_namen_speichern();
+    ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+    h->frames(2);
+    auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    EXPECT_EQ("Anna  Level: 1  Welten befriedet: 0", SpielerList().getElementAt(0));
+    EXPECT_EQ("notfound", SpielerList().getElementAt(2));
+    s->knopf("auswaehlen").pressIfEnabled();
+    h->frames(1);
+    s->liste().setSelected(1);
+    h->frames(1);
+    EXPECT_EQ("Bert", gzef_aktueller_spieler.name);
+    EXPECT_EQ(4, s->getModus());
+
+    s->knopf("loeschen").pressIfEnabled();
+    h->frames(1);
+    s->liste().setSelected(0);
+    h->frames(1);
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+    press(gcn::Key::ESCAPE);   // cancel: Anna stays, nobody is chosen
+    EXPECT_EQ(2u, gzef_alle_spieler.size());
+    EXPECT_EQ("", gzef_aktueller_spieler.name);
+    EXPECT_FALSE(s->knopf("ok").isEnabled());
+
+    s->knopf("loeschen").pressIfEnabled();
+    h->frames(1);
+    s->liste().setSelected(0);
+    h->frames(1);
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(1u, gzef_alle_spieler.size());
+    EXPECT_EQ(0u, gzef_alle_spieler.count("Anna"));
+}
+
+TEST_F(MenueTest, RetireOnlyWithAllGoldAndGoldFigureStaysPut)
+{
+    spieler_anlegen("Gold");
+    gzef_aktueller_spieler.ruestung = gzef_aktueller_spieler.helm = gzef_aktueller_spieler.schwert = 30;
+    gzef_aktueller_spieler.schuhe = 30;
+    spieler_speichern();
+    ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+    h->frames(2);
+    auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    EXPECT_FALSE(s->knopf("unsterblich").isVisible());
+    gzef_aktueller_spieler.handschuhe = 30;
+    spieler_speichern();
+    h->frames(1);
+    EXPECT_TRUE(s->knopf("unsterblich").isVisible());
+
+    press(gcn::Key::ESCAPE);   // back to a new main menu
+    auto* m = screen<HauptMenue>(ZEF_HAUPTMENUE);
+    ASSERT_NE(nullptr, m);
+    EXPECT_TRUE(m->goldFigur().isVisible());
+    int x = m->goldFigur().getX();
+    for (int i = 0; i < 3; ++i) {
+        ggfw_menu_handler.callMenu(ZEF_CREDITS);
+        h->frames(2);
+        press(gcn::Key::ESCAPE);
+        EXPECT_EQ(m, screen<HauptMenue>(ZEF_HAUPTMENUE));   // the same main menu, refreshed
+    }
+    EXPECT_EQ(x, m->goldFigur().getX());
+
+    ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+    h->frames(2);
+    s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    s->knopf("unsterblich").pressIfEnabled();
+    h->frames(1);
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(1u, gzef_unsterbliche.count("Gold"));
+    EXPECT_EQ(0u, gzef_alle_spieler.count("Gold"));
+    EXPECT_EQ("", gzef_aktueller_spieler.name);
+}
+
+TEST_F(MenueTest, SecondPlayerMustDiffer)
+{
+    spieler_anlegen("Anna");
+    spieler_anlegen("Bert");
+    spieler_anlegen("Anna2");
+    gzef_aktueller_spieler = gzef_alle_spieler["Anna"];
+    ggfw_menu_handler.callMenu(ZEF_CREDITS);   // stands for the calling bubble game
+    h->frames(2);
+    gzef_zweiter_spieler_wahl = true;
+    ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+    h->frames(2);
+    auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    EXPECT_FALSE(s->knopf("loeschen").isVisible());
+    s->knopf("auswaehlen").pressIfEnabled();
+    h->frames(1);
+    s->liste().setSelected(0);   // Anna, the first player
+    h->frames(1);
+    press(gcn::Key::ENTER);
+    EXPECT_TRUE(s->hinweis().isVisible());
+    EXPECT_EQ(ZEF_SPIELERMENUE, ggfw_menu_handler.currentId());
+    s->knopf("auswaehlen").pressIfEnabled();
+    h->frames(1);
+    s->liste().setSelected(2);   // Bert
+    h->frames(1);
+    press(gcn::Key::ENTER);
+    EXPECT_EQ("Bert", gzef_zweiter_spieler.name);
+    EXPECT_EQ("Anna", gzef_aktueller_spieler.name);
+    EXPECT_FALSE(gzef_zweiter_spieler_wahl);
+    EXPECT_EQ(ZEF_CREDITS, ggfw_menu_handler.currentId());
+}
+
+TEST_F(MenueTest, CreditsListsAndReturn)
+{
+    ggfw_menu_handler.callMenu(ZEF_CREDITS);
+    h->frames(2);
+    auto* c = screen<CreditsMenue>(ZEF_CREDITS);
+    ASSERT_NE(nullptr, c);
+    gcn::ListModel* t = c->uebersetzerListe().getListModel();
+    EXPECT_EQ(0, c->uebersetzerListe().getSelected());
+    ASSERT_EQ(4, t->getNumberOfElements());
+    EXPECT_EQ("Deutsch  (de)", t->getElementAt(1));
+    EXPECT_EQ("English  (en)", t->getElementAt(2));
+    EXPECT_EQ("notfound", t->getElementAt(4));
+    EXPECT_EQ(7, c->mitwirkendeListe().getListModel()->getNumberOfElements());
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());
+}
+
+}
