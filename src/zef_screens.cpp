@@ -5,6 +5,7 @@
 #include "zef_credits.h"
 #include "zef_menu_main.h"
 #include "zef_spieler_menue.h"
+#include "zef_start.h"
 
 #include <guichan/key.hpp>
 
@@ -56,7 +57,7 @@ void zef_register_screens()
         {ZEF_HAUPTMENUE, create<HauptMenue>, 1, false, false},
         {ZEF_SPIELERMENUE, create<SpielerMenue>, 1, false, false},
         {ZEF_CREDITS, create<CreditsMenue>, 3, false, false},
-        {ZEF_START, placeholder, 2, true, false},
+        {ZEF_START, create<StartMenue>, 2, true, false},
         {ZEF_INVENTAR, placeholder, 2, false, false},
         {ZEF_FASS, placeholder, 3, false, false},
         {ZEF_BUBBLE, placeholder, 3, false, false},

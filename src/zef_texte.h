@@ -1,6 +1,8 @@
 #ifndef ZEF_TEXTE_H
 #define ZEF_TEXTE_H
 
+#include "gfw_strings.h"
+
 // Text numbers of the game's language files (zef.en.txt, zef.de.txt, zef.fr.txt).
 enum ZefTextId {
     TXT_DIALOG_OK = 100,
@@ -20,6 +22,7 @@ enum ZefTextId {
     TXT_AKTUELLER_SPIELER = 1016,
     TXT_ZURUECK = 1017,
     TXT_BEFRIEDET_ZEILE = 1020,
+    TXT_AUFGEBEN_FRAGE = 1021,
     TXT_CREDITS = 1023,
     TXT_CREDITS_TITEL = 1024,
     TXT_CREDITS_A = 1025,
@@ -27,12 +30,22 @@ enum ZefTextId {
     TXT_CREDITS_C = 1027,
     TXT_UNSTERBLICH = 1028,
     TXT_UNSTERBLICH_FRAGE = 1029,
+    TXT_DENKMAL_TITEL = 1030,
+    TXT_DENKMAL_TEXT = 1031,
+    TXT_QUESTS = 1032,
+    TXT_KARTE_HINWEIS = 1033,
     TXT_ZWEITER_SPIELER_HINWEIS = 1034,
+    TXT_DENKMAL_QUESTS = 1035,
+    TXT_NEUE_AUSRUESTUNG_TITEL = 1043,
+    TXT_NEUE_AUSRUESTUNG = 1044,
     TXT_NAME_UNGUELTIG = 1090,
     TXT_NAME_ZU_LANG = 1091,
     TXT_SCHON_GESTARTET = 1092,
     TXT_UEBERSETZER = 1041,
-    TXT_MITWIRKENDE = 1042
+    TXT_MITWIRKENDE = 1042,
+    TXT_QUEST_NAME = 20200   // + 10 * quest, quests 0..6
 };
+
+inline const char* zef_text(int n) { return ggfw_string_mgr.getString(n); }
 
 #endif

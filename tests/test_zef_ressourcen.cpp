@@ -70,6 +70,8 @@ std::set<int> text_numbers_in_code()
         for (auto it = std::sregex_iterator(code.begin(), code.end(), constant); it != std::sregex_iterator(); ++it)
             used.insert(std::stoi((*it)[1]));
     }
+    // numbers the code computes: the quest names
+    for (int q = 0; q < 7; ++q) used.insert(20200 + 10 * q);
     return used;
 }
 

@@ -7,6 +7,10 @@
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_spieler_menue.h"
+#include "zef_start.h"
+#include "zef_welt_laeufer.h"
+#include "gfw_random.h"
+#include "gfw_platform.h"
 
 #include <guichan/key.hpp>
 
@@ -96,6 +100,105 @@ std::vector<Shot> all_shots()
                      }});
     shots.push_back({"players_retire_dialog", [selection](ZefHeadless& h) {
                          selection(h)->knopf("unsterblich").pressIfEnabled();
+                         h.frames(3);
+                     }});
+    // the adventure screen of a new player, seed fixed
+    auto welt = [](ZefHeadless& h) {
+        h.frames(2);
+        spieler_anlegen("Tilda");
+        ggfw_random.seed_mt(20261209);
+        gzef_karte.zuruecksetzen();
+        ggfw_menu_handler.callMenu(ZEF_START);
+        h.frames(3);
+        return dynamic_cast<StartMenue*>(ggfw_menu_handler.instance(ZEF_START));
+    };
+    auto gehe = [](ZefHeadless& h, const KartenPos& ziel) {
+        for (int k : zef_weg_zu(gzef_karte, ziel)) {
+            h.key(k);
+            h.frames(1);
+        }
+        h.frames(1);
+    };
+    auto gewinnt = [](ZefHeadless& h, int ergebnis) {
+        if (ggfw_menu_handler.currentId() == ZEF_START) return;
+        gzef_spiel_ergebnis = ergebnis;
+        ggfw_menu_handler.returnMenu();
+        h.frames(2);
+    };
+    auto raum_leeren = [gehe, gewinnt](ZefHeadless& h, StartMenue* s) {
+        for (int n = 0; n < 40 && s->getRestmonster() > 0; ++n) {
+            KartenPos m = zef_finde(gzef_karte, [](int k, int, int) { return k >= MonsterBurg && k <= MonsterBruch; });
+            if (m == KartenPos::keine() || zef_weg_zu(gzef_karte, m).empty()) return;
+            gehe(h, m);
+            gewinnt(h, 1);
+        }
+    };
+    shots.push_back({"adventure_start", [welt](ZefHeadless& h) { welt(h); }});
+    for (int t = 0; t < 10; ++t) {
+        shots.push_back({"adventure_theme_" + std::to_string(t), [welt, t](ZefHeadless& h) {
+                             ggfw_settings.debug_enable = 3;
+                             welt(h)->spielfeld().setThema(t);
+                             h.frames(2);
+                             ggfw_settings.debug_enable = 0;
+                         }});
+    }
+    shots.push_back({"adventure_fights", [welt, gehe, gewinnt](ZefHeadless& h) {
+                         StartMenue* s = welt(h);
+                         // one monster beaten, one object lost (broken), the chest won
+                         KartenPos m = zef_finde(gzef_karte, [](int k, int, int) { return k >= MonsterBurg && k <= MonsterBruch; });
+                         gehe(h, m);
+                         gewinnt(h, 1);
+                         KartenPos t = zef_finde(gzef_karte, [](int k, int, int) { return k == Truhe; });
+                         gehe(h, t);
+                         gewinnt(h, 1);
+                         KartenPos o = zef_finde(gzef_karte, [](int k, int, int) { return k == Sack || k == Fass; });
+                         gehe(h, o);
+                         gewinnt(h, 0);
+                         (void)s;
+                     }});
+    shots.push_back({"adventure_key", [welt, raum_leeren](ZefHeadless& h) { raum_leeren(h, welt(h)); }});
+    shots.push_back({"adventure_snake_awake", [welt, gehe, raum_leeren](ZefHeadless& h) {
+                         StartMenue* s = welt(h);
+                         raum_leeren(h, s);
+                         for (int n = 0; n < 10 && !gzef_karte.hat_schluessel(); ++n) {
+                             KartenPos b = zef_finde(gzef_karte, [](int k, int, int) { return k == Beute; });
+                             if (b == KartenPos::keine()) break;
+                             gehe(h, b);
+                         }
+                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Tuer; }));
+                         raum_leeren(h, s);
+                     }});
+    shots.push_back({"adventure_gate", [welt, gehe, gewinnt, raum_leeren](ZefHeadless& h) {
+                         StartMenue* s = welt(h);
+                         raum_leeren(h, s);
+                         for (int n = 0; n < 10 && !gzef_karte.hat_schluessel(); ++n) {
+                             KartenPos b = zef_finde(gzef_karte, [](int k, int, int) { return k == Beute; });
+                             if (b == KartenPos::keine()) break;
+                             gehe(h, b);
+                         }
+                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Tuer; }));
+                         raum_leeren(h, s);
+                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == SchlangeWach; }));
+                         gewinnt(h, 1);
+                     }});
+    shots.push_back({"adventure_give_up", [welt](ZefHeadless& h) {
+                         welt(h);
+                         h.key(gcn::Key::ESCAPE);
+                         h.frames(3);
+                     }});
+    shots.push_back({"adventure_new_equipment", [welt, gehe, gewinnt](ZefHeadless& h) {
+                         welt(h);
+                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k >= MonsterBurg && k <= MonsterBruch; }));
+                         gewinnt(h, 2);
+                         h.frames(2);
+                     }});
+    shots.push_back({"adventure_monument", [welt](ZefHeadless& h) {
+                         welt(h);
+                         gzef_denkmal.name = "Zoé";
+                         gzef_denkmal.datum = 1765000000;
+                         gzef_denkmal.quests = 5;
+                         gzef_karte.setze_inhalt(gzef_karte.pos.i + 1, gzef_karte.pos.j, Denkmal);
+                         h.key(gcn::Key::RIGHT);
                          h.frames(3);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {

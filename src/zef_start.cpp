@@ -1,0 +1,289 @@
+#include "zef_start.h"
+
+#include "gfw_display.h"
+#include "gfw_error.h"
+#include "gfw_gameloop.h"
+#include "gfw_platform.h"
+#include "gfw_settings.h"
+#include "gfw_strings.h"
+#include "zef_karte.h"
+#include "zef_kartengenerator.h"
+#include "zef_screens.h"
+#include "zef_spieler.h"
+#include "zef_texte.h"
+
+#include <guichan/key.hpp>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+int gzef_spiel_ergebnis = 0;
+bool gzef_welt_fertig = false;
+
+int zef_spiel_fuer_inhalt(int code)
+{
+    switch (code) {
+    case MonsterBurg: return ZEF_BURG;
+    case MonsterLab: return ZEF_LABYRINTH;
+    case MonsterWall: return ZEF_WALL;
+    case MonsterPilz: return ZEF_PILZ;
+    case MonsterClock: return ZEF_CLOCK;
+    case MonsterClock2: return ZEF_CLOCK2;
+    case MonsterBruch: return ZEF_BRUCH;
+    case Truhe: return ZEF_FASS;
+    case Sack: return ZEF_SEIL;
+    case Fass: return ZEF_KISTEN;
+    case SchlangeSchlaeft: return ZEF_SCHLANGE;
+    default: return 0;
+    }
+}
+
+namespace {
+
+void hinweis(int titel, int text, const gcn::Color& farbe)
+{
+    auto* d = new GfwDialog(titel ? zef_text(titel) : "", zef_text(text), zef_text(TXT_OK));
+    d->setColor(farbe);
+    ggfw_game_loop->showDialog(d);
+}
+
+}
+
+ZefAufgebenDialog::ZefAufgebenDialog()
+    : GfwDialog("", zef_text(TXT_AUFGEBEN_FRAGE), zef_text(TXT_DIALOG_OK), zef_text(TXT_DIALOG_ABBRECHEN))
+{
+    setColor(gcn::Color(130, 130, 130));
+}
+
+void ZefAufgebenDialog::onButton1()
+{
+    ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+}
+
+StartMenue::StartMenue()
+{
+    const int W = ggfw_display->getWidth(), H = ggfw_display->getHeight();
+    setDimension(gcn::Rectangle(0, 0, W, H));
+    setBaseColor(ggfw_settings.back_color);
+    setOpaque(true);
+    addMouseListener(this);
+
+    karte_widget.setBaseColor(gcn::Color(216, 208, 176));
+    add(&karte_widget, 25, 20);
+
+    int x = 20;
+    for (auto* b : {&aufgeben, &inventar, &quests}) {
+        b->setCaption(zef_text(b == &aufgeben ? TXT_DIALOG_ABBRECHEN : b == &inventar ? TXT_INVENTAR : TXT_QUESTS));
+        b->adjustSize();
+        b->setBaseColor(ggfw_settings.button_color);
+        b->addActionListener(this);
+        add(b, x, 550);
+        x += b->getWidth() + 20;
+    }
+    quests.setEnabled(gzef_aktueller_spieler.laufende_quests >= 0);
+
+    p_minime_image = gcn::Image::load("data/minime.png", true);
+    minime_icon.setImage(p_minime_image);
+    minime_icon.setSize(p_minime_image->getWidth(), p_minime_image->getHeight());
+    add(&minime_icon, 20, 460);
+    name_label.setCaption(gzef_aktueller_spieler.name);
+    name_label.adjustSize();
+    add(&name_label, 20 + minime_icon.getWidth(), 460);
+    p_schluessel_image = gcn::Image::load("data/schluessel_zimmer.png", true);
+    if (!p_schluessel_image) gfw_assert_fail(__FILE__, __LINE__, "p_schluessel_image");
+    schluessel_icon.setImage(p_schluessel_image);
+    schluessel_icon.setSize(p_schluessel_image->getWidth(), p_schluessel_image->getHeight());
+    add(&schluessel_icon, name_label.getX() + name_label.getWidth() + 40, 460);
+    schluessel_icon.setVisible(false);
+
+    KartenGenerator gen;
+    gen.generieren();
+    spieler_speichern();
+    restmonster = gen.monster_im_raum(0);
+    restmonster_raum2 = gen.monster_im_raum(1);
+    (void)H;
+}
+
+StartMenue::~StartMenue()
+{
+    delete p_minime_image;
+    delete p_schluessel_image;
+}
+
+void StartMenue::wegMitKaputtem()
+{
+    if (kaputt_seit <= 0) return;
+    kaputt_seit = 0;
+    gzef_karte.objekt_nach_spiel();
+}
+
+void StartMenue::keyPressed(gcn::KeyEvent& event)
+{
+    if (event.isConsumed()) return;
+    int key = event.getKey().getValue();
+    int code = Boden;
+    switch (key) {
+    case gcn::Key::LEFT: code = gzef_karte.gehe(RichtungLinks); break;
+    case gcn::Key::RIGHT: code = gzef_karte.gehe(RichtungRechts); break;
+    case gcn::Key::UP: code = gzef_karte.gehe(RichtungOben); break;
+    case gcn::Key::DOWN: code = gzef_karte.gehe(RichtungUnten); break;
+    case gcn::Key::ESCAPE: aufgeben.pressIfEnabled(); break;
+    case 'i': ggfw_menu_handler.callMenu(ZEF_INVENTAR); break;
+    case 'q': quests.pressIfEnabled(); break;
+    default: GfwSubMenuIfc::keyPressed(event); break;
+    }
+    gfw_debug(1, 4, "Kachelinhalt %2d ", code);
+    gzef_letzter_kachelinhalt = code;
+    begegnung(code);
+}
+
+void StartMenue::begegnung(int code)
+{
+    switch (code) {
+    case Truhe:
+    case Sack:
+    case Fass:
+        wegMitKaputtem();
+        spiel_laeuft = true;
+        ggfw_menu_handler.callMenu(zef_spiel_fuer_inhalt(code));
+        break;
+    case MonsterBurg:
+    case MonsterLab:
+        wegMitKaputtem();
+        monster_spiel = spiel_laeuft = true;
+        ggfw_menu_handler.callMenu(zef_spiel_fuer_inhalt(code));
+        break;
+    case MonsterWall:
+    case MonsterPilz:
+    case MonsterClock:
+    case MonsterClock2:
+    case MonsterBruch:
+        if (kaputt_seit > 0) {
+            kaputt_seit = 0;
+            gfw_debug(1, 4, "bin auf Feld %2d 2d", static_cast<int>(kaputt_seit));
+            gzef_karte.objekt_nach_spiel();
+        }
+        monster_spiel = spiel_laeuft = true;
+        ggfw_menu_handler.callMenu(zef_spiel_fuer_inhalt(code));
+        break;
+    case Denkmal:
+        denkmalZeigen();
+        break;
+    case SchlangeSchlaeft:
+        if (ggfw_settings.debug_enable > 1) schlange_wach = true;
+        if (schlange_wach) {
+            monster_spiel = spiel_laeuft = schlangen_spiel = true;
+            ggfw_menu_handler.callMenu(ZEF_SCHLANGE);
+        }
+        break;
+    case Tuer:
+        if (gzef_karte.hat_schluessel() || ggfw_settings.debug_enable > 1) {
+            gzef_karte.schluessel_abgeben();
+            gfw_debug(1, 4, "handlekey Schluessel %d", gzef_karte.hat_schluessel() ? 1 : 0);
+            schluessel_icon.setVisible(false);
+            gzef_karte.objekt_nach_spiel();
+            ++raum;
+            restmonster = restmonster_raum2;
+        }
+        break;
+    case TorAuf:
+        gzef_welt_fertig = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void StartMenue::denkmalZeigen()
+{
+    const Unsterblicher& d = gzef_denkmal;
+    time_t t = d.datum;
+    struct tm tag;
+    gmtime_r(&t, &tag);
+    char titel[512];
+    snprintf(titel, sizeof titel, zef_text(TXT_DENKMAL_TITEL), d.name.c_str());
+    std::string liste = d.name;
+    if (d.quests != 0) {
+        liste += ", ";
+        liste += zef_text(TXT_DENKMAL_QUESTS);
+        for (int b = 0; b < 8; ++b)
+            if (d.quests & (1 << b)) liste += std::string(" ") + zef_text(TXT_QUEST_NAME + 10 * b);
+        liste += ",";
+    }
+    char text[2048];
+    snprintf(text, sizeof text, zef_text(TXT_DENKMAL_TEXT), liste.c_str(), tag.tm_mday, tag.tm_mon + 1,
+             tag.tm_year + 1900, d.name.c_str());
+    auto* dlg = new GfwDialog(titel, text, zef_text(TXT_OK));
+    dlg->setColor(gcn::Color(224, 172, 32));
+    ggfw_game_loop->showDialog(dlg);
+}
+
+gcn::Widget* StartMenue::getTopWidget()
+{
+    auswerten();
+    return this;
+}
+
+void StartMenue::auswerten()
+{
+    int r = gzef_spiel_ergebnis;
+    if (r == 2) hinweis(TXT_NEUE_AUSRUESTUNG_TITEL, TXT_NEUE_AUSRUESTUNG, gcn::Color(160, 160, 160));
+    if (!spiel_laeuft) return;
+    if (monster_spiel && r != 0) {
+        --restmonster;
+        gfw_debug(1, 4, "restmonster = %d", restmonster);
+    } else if (!monster_spiel && r == 0) {
+        kaputt_seit = gfw_time_s();
+        gfw_debug(1, 4, "getTop - zeit kaputt %2d", static_cast<int>(kaputt_seit));
+        gzef_karte.objekt_nach_spiel();
+    }
+    if (r != 0) {
+        if (restmonster != 0 || !monster_spiel) {
+            if (schlangen_spiel) gzef_karte.schlange_besiegt();
+            else gzef_karte.sieg_beute();
+        } else if (raum == 0) {
+            if (!gzef_karte.hat_schluessel()) {
+                schluessel_icon.setVisible(true);
+                gzef_karte.schluessel_fallen_lassen();
+            }
+        } else {
+            gzef_karte.sieg_beute();
+            gzef_karte.schlange_wecken();
+            schlange_wach = true;
+        }
+    }
+    gzef_spiel_ergebnis = 0;
+    spiel_laeuft = monster_spiel = schlangen_spiel = false;
+}
+
+void StartMenue::logic()
+{
+    quests.setEnabled(gzef_aktueller_spieler.laufende_quests >= 0);
+    if (gzef_welt_fertig) {
+        gzef_welt_fertig = false;
+        ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+    }
+    if (kaputt_seit > 0 && gfw_time_s() - kaputt_seit > 5) {
+        gfw_debug(1, 4, "logic - zeit kaputt %2d", static_cast<int>(kaputt_seit));
+        kaputt_seit = 0;
+        gzef_karte.objekt_nach_spiel();
+    }
+    gcn::Container::logic();
+}
+
+void StartMenue::action(const gcn::ActionEvent& event)
+{
+    gcn::Widget* q = event.getSource();
+    if (q == &aufgeben) ggfw_game_loop->showDialog(new ZefAufgebenDialog());
+    else if (q == &inventar) ggfw_menu_handler.callMenu(ZEF_INVENTAR);
+    else if (q == &quests) ggfw_menu_handler.callMenu(ZEF_QUEST);
+}
+
+void StartMenue::mouseClicked(gcn::MouseEvent& event)
+{
+    int ax = 0, ay = 0;
+    event.getSource()->getAbsolutePosition(ax, ay);
+    int x = ax + event.getX(), y = ay + event.getY();
+    if (x >= 30 && x <= 779 && y >= 20 && y <= 439) hinweis(0, TXT_KARTE_HINWEIS, gcn::Color(160, 160, 160));
+}
