@@ -1,0 +1,212 @@
+#include "zef_minispiel.h"
+
+#include "gfw_dialog.h"
+#include "gfw_display.h"
+#include "gfw_error.h"
+#include "gfw_gameloop.h"
+#include "gfw_platform.h"
+#include "gfw_settings.h"
+#include "gui/gfw_graphics.h"
+#include "zef_spieler.h"
+#include "zef_start.h"
+#include "zef_texte.h"
+
+#include <guichan/exception.hpp>
+#include <guichan/key.hpp>
+
+#include <algorithm>
+
+const char* zef_ausruestung_bild(int art, bool kaputt)
+{
+    switch (art) {
+    case AUSR_RUESTUNG: return kaputt ? "data/mini_ruestung_kaputt.png" : "data/mini_ruestung.png";
+    case AUSR_HELM: return kaputt ? "data/helm_kaputt.png" : "data/helm.png";
+    case AUSR_SCHUHE: return kaputt ? "data/wall/schuh_kaputt.png" : "data/schuh.png";
+    case AUSR_SCHWERT: return kaputt ? "data/Pilz/waffe_kaputt.png" : "data/waffe_1.png";
+    case AUSR_HANDSCHUHE: return kaputt ? "data/handschuh_kaputt.png" : "data/handschuh.png";
+    default: return nullptr;
+    }
+}
+
+int zef_punkte_addieren(int erfahrung, int punkte, bool negative_zaehlen)
+{
+    if (!negative_zaehlen && punkte < 0) punkte = 0;
+    long summe = static_cast<long>(erfahrung) + punkte;
+    return static_cast<int>(std::min(999L, std::max(0L, summe)));
+}
+
+ZefMiniSpiel::ZefMiniSpiel(const char* q) : quelle(q)
+{
+    setDimension(gcn::Rectangle(0, 0, ggfw_display->getWidth(), ggfw_display->getHeight()));
+    setBaseColor(ggfw_settings.back_color);
+    setOpaque(true);
+    minime_bilder[0] = bild("data/minime.png", "minime_bilder[0]");
+    minime_bilder[1] = bild("data/minime_jubel.png", "minime_bilder[1]");
+    minime_bilder[2] = bild("data/minime_weint.png", "minime_bilder[2]");
+    figur_icon.setImage(minime_bilder[0]);
+    figur_icon.setSize(minime_bilder[0]->getWidth(), minime_bilder[0]->getHeight());
+    figur_icon.setVisible(false);
+    ausruestung_icon.setVisible(false);
+}
+
+ZefMiniSpiel::~ZefMiniSpiel()
+{
+    for (gcn::Image* b : bilder) delete b;
+    for (BITMAP* b : bitmaps) destroy_bitmap(b);
+}
+
+gcn::Image* ZefMiniSpiel::bild(const char* pfad, const char* member)
+{
+    gcn::Image* b = nullptr;
+    try {
+        b = gcn::Image::load(pfad, true);
+    } catch (const gcn::Exception&) {
+        b = nullptr;
+    }
+    if (!b) gfw_assert_fail(quelle, 0, member ? member : pfad);
+    bilder.push_back(b);
+    return b;
+}
+
+BITMAP* ZefMiniSpiel::bitmap(const char* pfad, const char* member)
+{
+    BITMAP* b = gfw_load_bitmap(pfad);
+    if (!b) gfw_assert_fail(quelle, 0, member ? member : pfad);
+    bitmaps.push_back(b);
+    return b;
+}
+
+void ZefMiniSpiel::regelnZeigen(int titel, int text, const gcn::Color& farbe)
+{
+    auto* d = new GfwDialog(zef_text(titel), zef_text(text), zef_text(TXT_DIALOG_OK));
+    d->setColor(farbe);
+    ggfw_game_loop->showDialog(d);
+}
+
+void ZefMiniSpiel::knopfBauen(gcn::PressButton& knopf, int text)
+{
+    knopf.setCaption(zef_text(text));
+    knopf.adjustSize();
+    knopf.setBaseColor(ggfw_settings.button_color);
+    knopf.addActionListener(this);
+}
+
+long ZefMiniSpiel::jetzt() const { return gfw_clock_ms(); }
+
+void ZefMiniSpiel::keyPressed(gcn::KeyEvent& event)
+{
+    if (event.isConsumed()) return;
+    int key = event.getKey().getValue();
+    bool benutzt = false;
+    switch (key) {
+    case gcn::Key::ENTER: enter(); benutzt = true; break;
+    case gcn::Key::ESCAPE:
+        if (escape_knopf && escape_knopf->isVisible()) benutzt = escape_knopf->pressIfEnabled();
+        break;
+    case gcn::Key::SPACE: benutzt = trank(); break;
+    case gcn::Key::UP: benutzt = bewegen(0); break;
+    case gcn::Key::RIGHT: benutzt = bewegen(1); break;
+    case gcn::Key::LEFT: benutzt = bewegen(2); break;
+    case gcn::Key::DOWN: benutzt = bewegen(3); break;
+    default: break;
+    }
+    if (benutzt) event.consume();
+    else GfwSubMenuIfc::keyPressed(event);
+}
+
+void ZefMiniSpiel::enter()
+{
+    if (haupt_knopf) haupt_knopf->pressIfEnabled();
+}
+
+void ZefMiniSpiel::logic()
+{
+    gcn::Container::logic();
+    long t = jetzt();
+    if (!ergebnis_laeuft) {
+        spielLogik(t);
+        return;
+    }
+    figur_icon.setVisible(true);
+    int takt = gewonnen ? 250 : 500;
+    gfw_debug(1, 4, gewonnen ? "gewonnen-Jubel" : "verloren-heule");
+    if (t - anim_zeit >= takt) {
+        anim_zeit = t;
+        figurSetzen(figur_bild == 0 ? (gewonnen ? 1 : 2) : 0);
+    }
+    ergebnisLogik(t);
+}
+
+void ZefMiniSpiel::ergebnisLogik(long t)
+{
+    if ((t - ende_zeit) / 1000 > ergebnis_sekunden) zurueck();
+}
+
+void ZefMiniSpiel::figurSetzen(int welches)
+{
+    figur_bild = welches;
+    figur_icon.setImage(minime_bilder[welches]);
+}
+
+void ZefMiniSpiel::tempoPlus()
+{
+    gzef_aktueller_spieler.tempo += 1;
+    gfw_debug(1, 4, "speed + %d", gzef_aktueller_spieler.tempo);
+}
+
+void ZefMiniSpiel::tempoMinus(const char* log_format)
+{
+    if (gzef_aktueller_spieler.tempo <= 1) return;
+    gzef_aktueller_spieler.tempo -= 1;
+    gfw_debug(1, 4, log_format, gzef_aktueller_spieler.tempo);
+}
+
+void ZefMiniSpiel::ausruestungAendern(int art, int delta)
+{
+    if (delta == 0) return;
+    int& zaehler = gzef_aktueller_spieler.ausruestung_ref(art);
+    if (delta > 0 && zaehler == 0) gzef_spiel_ergebnis = 2;
+    zaehler += delta;
+    if (const char* pfad = zef_ausruestung_bild(art, delta < 0)) {
+        int k = delta < 0 ? 1 : 0;
+        if (!ausruestung_bilder[k]) ausruestung_bilder[k] = bild(pfad);
+        ausruestung_icon.setImage(ausruestung_bilder[k]);
+        ausruestung_icon.setSize(ausruestung_bilder[k]->getWidth(), ausruestung_bilder[k]->getHeight());
+        ausruestung_icon.setVisible(true);
+    }
+}
+
+void ZefMiniSpiel::punkteGutschreiben(int punkte, bool negative_zaehlen)
+{
+    Spieler& s = gzef_aktueller_spieler;
+    s.erfahrungs_punkte = zef_punkte_addieren(s.erfahrungs_punkte, punkte, negative_zaehlen);
+}
+
+void ZefMiniSpiel::abschliessen(bool speichern_vor_level)
+{
+    if (speichern_vor_level) {
+        spieler_speichern();
+        level_aufstieg();
+    } else {
+        level_aufstieg();
+        spieler_speichern();
+    }
+}
+
+void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
+{
+    gewonnen = g;
+    ende_zeit = ende;
+    anim_zeit = ende;
+    ergebnis_laeuft = true;
+    figurSetzen(0);
+    figur_icon.setVisible(true);
+}
+
+void ZefMiniSpiel::zurueck()
+{
+    // the result may show a few more frames until the switch; leave only once
+    if (zurueck_gegangen) return;
+    zurueck_gegangen = true;
+    ggfw_menu_handler.returnMenu();
+}
