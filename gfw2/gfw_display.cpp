@@ -16,6 +16,7 @@ GfwDisplayIfc* ggfw_display = nullptr;
 
 GfwDisplayIfc::~GfwDisplayIfc()
 {
+    delete big_font;
     if (overlay_font != system_font && overlay_font != default_font) delete overlay_font;
     if (system_font != default_font) delete system_font;
     delete default_font;
@@ -47,6 +48,13 @@ void GfwDisplayIfc::loadFonts()
     gfw_find_file(path);
     overlay_font = createFont(path, gfw_config::get_int("gfwk_fonts", "overlay_fontw", 10),
                               gfw_config::get_int("gfwk_fonts", "overlay_fonth", 10));
+
+    path = gfw_config::get_string("gfwk_fonts", "big_font", "");
+    if (!path.empty()) {
+        gfw_find_file(path);
+        big_font = createFont(path, gfw_config::get_int("gfwk_fonts", "big_fontw", 36),
+                              gfw_config::get_int("gfwk_fonts", "big_fonth", 36));
+    }
 }
 
 void gfw_register_picture_codecs()

@@ -26,13 +26,16 @@ public:
     gcn::Font* getDefaultFont() const { return default_font; }
     gcn::Font* getSystemFont() const { return system_font; }
     gcn::Font* getOverlayFont() const { return overlay_font; }
-    // Reads the three fonts of [gfwk_fonts] from the current configuration.
+    // Large digits for the tasks of the games; the default font when none is configured.
+    gcn::Font* getBigFont() const { return big_font ? big_font : default_font; }
+    // Reads the fonts of [gfwk_fonts] from the current configuration.
     void loadFonts();
 
 protected:
     gcn::Font* default_font = nullptr;
     gcn::Font* system_font = nullptr;
     gcn::Font* overlay_font = nullptr;
+    gcn::Font* big_font = nullptr;
 };
 
 extern GfwDisplayIfc* ggfw_display;

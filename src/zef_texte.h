@@ -43,6 +43,9 @@ enum ZefTextId {
     TXT_SCHON_GESTARTET = 1092,
     TXT_UEBERSETZER = 1041,
     TXT_MITWIRKENDE = 1042,
+    TXT_REGELN = 1001,
+    TXT_BURG_REGELN_TITEL = 1906,
+    TXT_BURG_REGELN = 1907,
     TXT_QUEST_NAME = 20200   // + 10 * quest, quests 0..6
 };
 
