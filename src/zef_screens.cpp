@@ -6,6 +6,7 @@
 #include "zef_menu_main.h"
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
+#include "zef_burg.h"
 
 #include <guichan/key.hpp>
 
@@ -67,7 +68,7 @@ void zef_register_screens()
         {ZEF_CLOCK, placeholder, 3, false, false},
         {ZEF_CLOCK2, placeholder, 3, false, false},
         {ZEF_WALL, placeholder, 3, false, false},
-        {ZEF_BURG, placeholder, 3, false, false},
+        {ZEF_BURG, create<BurgMenue>, 3, false, false},
         {ZEF_BRUCH, placeholder, 3, false, false},
         {ZEF_SCHLANGE, placeholder, 3, false, false},
         {ZEF_PILZ, placeholder, 3, false, false},

@@ -8,6 +8,7 @@
 #include "zef_spieler.h"
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
+#include "zef_burg.h"
 #include "zef_welt_laeufer.h"
 #include "gfw_random.h"
 #include "gfw_platform.h"
@@ -200,6 +201,51 @@ std::vector<Shot> all_shots()
                          gzef_karte.setze_inhalt(gzef_karte.pos.i + 1, gzef_karte.pos.j, Denkmal);
                          h.key(gcn::Key::RIGHT);
                          h.frames(3);
+                     }});
+    // the castle game, seed fixed; a game is played by reading the task from the screen
+    auto burg = [](ZefHeadless& h, int ruestung) {
+        h.frames(2);
+        spieler_anlegen("Tilda");
+        gzef_aktueller_spieler.ruestung = ruestung;
+        gzef_aktueller_spieler.verzoegertraenke = 2;
+        ggfw_random.seed_mt(17);
+        ggfw_menu_handler.callMenu(ZEF_BURG);
+        h.frames(3);
+        return dynamic_cast<BurgMenue*>(ggfw_menu_handler.instance(ZEF_BURG));
+    };
+    auto burg_antwort = [](ZefHeadless& h, BurgMenue* b, bool richtig) {
+        while (b->getPhase() != 3 && b->getPhase() != 6 && !b->istErgebnis()) h.frame();
+        if (b->istErgebnis()) return;
+        b->antwortFeld().setText(std::to_string(b->aktuelleAufgabe().ergebnis() + (richtig ? 0 : 1)));
+        h.key(gcn::Key::ENTER);
+        h.frames(1);
+    };
+    shots.push_back({"castle_start", [burg](ZefHeadless& h) { burg(h, 0); }});
+    shots.push_back({"castle_flight", [burg, burg_antwort](ZefHeadless& h) {
+                         BurgMenue* b = burg(h, 4);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(2);
+                         burg_antwort(h, b, true);
+                         burg_antwort(h, b, false);
+                         while (b->getTreffer() == 0) h.frame();
+                         while (b->getPhase() != 6) h.frame();
+                         h.frames(30);
+                         b->antwortFeld().setText("4");
+                         h.frames(2);
+                     }});
+    shots.push_back({"castle_won", [burg, burg_antwort](ZefHeadless& h) {
+                         BurgMenue* b = burg(h, 12);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(2);
+                         for (int n = 0; n < 15; ++n) burg_antwort(h, b, true);
+                         h.frames(8);
+                     }});
+    shots.push_back({"castle_lost", [burg](ZefHeadless& h) {
+                         BurgMenue* b = burg(h, 1);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(2);
+                         while (!b->istErgebnis()) h.frame();
+                         h.frames(25);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
                          h.frames(2);
