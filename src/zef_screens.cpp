@@ -7,6 +7,7 @@
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_burg.h"
+#include "zef_teilerlabyrinth.h"
 
 #include <guichan/key.hpp>
 
@@ -72,7 +73,7 @@ void zef_register_screens()
         {ZEF_BRUCH, placeholder, 3, false, false},
         {ZEF_SCHLANGE, placeholder, 3, false, false},
         {ZEF_PILZ, placeholder, 3, false, false},
-        {ZEF_LABYRINTH, placeholder, 3, false, false},
+        {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
         {ZEF_QUEST, placeholder, 3, false, false},
     };
     for (const auto& r : table) ggfw_menu_handler.registerMenu(r.id, r.creator, r.policy, r.game_running, r.exit_state);

@@ -9,6 +9,7 @@
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_burg.h"
+#include "zef_teilerlabyrinth.h"
 #include "zef_welt_laeufer.h"
 #include "gfw_random.h"
 #include "gfw_platform.h"
@@ -245,6 +246,71 @@ std::vector<Shot> all_shots()
                          h.key(gcn::Key::ENTER);
                          h.frames(2);
                          while (!b->istErgebnis()) h.frame();
+                         h.frames(25);
+                     }});
+    // the divisor labyrinth, walked along its path by the screens tool
+    auto lab = [](ZefHeadless& h, int helm) {
+        h.frames(2);
+        spieler_anlegen("Tilda");
+        gzef_aktueller_spieler.helm = helm;
+        gzef_aktueller_spieler.heiltraenke = 3;
+        gzef_karte.zuruecksetzen();
+        gzef_karte.ziel = KartenPos(3, 3);
+        ggfw_random.seed_mt(23);
+        ggfw_menu_handler.callMenu(ZEF_LABYRINTH);
+        h.frames(3);
+        return dynamic_cast<LabMenue*>(ggfw_menu_handler.instance(ZEF_LABYRINTH));
+    };
+    // walks n tiles of the path (all of it for n < 0)
+    auto lab_gehen = [](ZefHeadless& h, LabMenue* l, int n) {
+        const LabModell& m = l->modell();
+        int x = m.start_spalte, y = 0, vx = x, vy = -1;
+        for (int k = 0; n < 0 || k < n; ++k) {
+            const int di[4] = {0, -1, 1, 0}, dj[4] = {1, 0, 0, -1};
+            const int taste[4] = {gcn::Key::DOWN, gcn::Key::LEFT, gcn::Key::RIGHT, gcn::Key::UP};
+            int r = 0;
+            for (; r < 4; ++r) {
+                int nx = x + di[r], ny = y + dj[r];
+                if (nx < 0 || ny < 0 || nx >= LabModell::Spalten || ny >= LabModell::Zeilen) continue;
+                if (nx == vx && ny == vy) continue;
+                int st = m.zelle(nx, ny).zustand;
+                if (st == LabWeg || st == LabTruhe) break;
+            }
+            if (r == 4) break;
+            vx = x;
+            vy = y;
+            x += di[r];
+            y += dj[r];
+            h.key(taste[r]);
+            h.frames(12);
+            if (m.zelle(x, y).zustand == LabTruhe) break;
+        }
+    };
+    shots.push_back({"labyrinth_start", [lab](ZefHeadless& h) { lab(h, 0); }});
+    shots.push_back({"labyrinth_mistakes", [lab, lab_gehen](ZefHeadless& h) {
+                         LabMenue* l = lab(h, 8);
+                         const LabModell& m = l->modell();
+                         lab_gehen(h, l, 1);
+                         int seite = m.zelle(m.start_spalte - 1, 1).zustand == LabGesperrt ? gcn::Key::LEFT : gcn::Key::RIGHT;
+                         h.key(seite);
+                         h.frames(2);
+                         lab_gehen(h, l, 6);
+                         h.frames(2);
+                     }});
+    shots.push_back({"labyrinth_won", [lab, lab_gehen](ZefHeadless& h) {
+                         LabMenue* l = lab(h, 12);
+                         lab_gehen(h, l, -1);
+                         h.frames(9);
+                     }});
+    shots.push_back({"labyrinth_lost", [lab](ZefHeadless& h) {
+                         LabMenue* l = lab(h, 3);
+                         const LabModell& m = l->modell();
+                         for (int k = 0; k < 3; ++k) {
+                             h.key(gcn::Key::DOWN);
+                             h.frames(1);
+                             h.key(m.zelle(m.start_spalte - 1, 1).zustand == LabGesperrt ? gcn::Key::LEFT : gcn::Key::RIGHT);
+                             h.frames(1);
+                         }
                          h.frames(25);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
