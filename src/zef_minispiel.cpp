@@ -12,7 +12,9 @@
 #include "zef_texte.h"
 
 #include <guichan/exception.hpp>
+#include <guichan/focushandler.hpp>
 #include <guichan/key.hpp>
+#include <guichan/widgets/button.hpp>
 
 #include <algorithm>
 
@@ -99,7 +101,12 @@ void ZefMiniSpiel::keyPressed(gcn::KeyEvent& event)
     int key = event.getKey().getValue();
     bool benutzt = false;
     switch (key) {
-    case gcn::Key::ENTER: enter(); benutzt = true; break;
+    case gcn::Key::ENTER:
+        // a focused button presses itself on Enter; doing it here too would act twice
+        if (_getFocusHandler() && dynamic_cast<gcn::Button*>(_getFocusHandler()->getFocused())) return;
+        enter();
+        benutzt = true;
+        break;
     case gcn::Key::ESCAPE:
         if (escape_knopf && escape_knopf->isVisible()) benutzt = escape_knopf->pressIfEnabled();
         break;

@@ -8,6 +8,7 @@
 #include "zef_start.h"
 #include "zef_burg.h"
 #include "zef_teilerlabyrinth.h"
+#include "zef_schlange.h"
 
 #include <guichan/key.hpp>
 
@@ -71,7 +72,7 @@ void zef_register_screens()
         {ZEF_WALL, placeholder, 3, false, false},
         {ZEF_BURG, create<BurgMenue>, 3, false, false},
         {ZEF_BRUCH, placeholder, 3, false, false},
-        {ZEF_SCHLANGE, placeholder, 3, false, false},
+        {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
         {ZEF_PILZ, placeholder, 3, false, false},
         {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
         {ZEF_QUEST, placeholder, 3, false, false},

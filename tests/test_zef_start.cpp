@@ -64,6 +64,8 @@ protected:
     void spiel_endet(int ergebnis)
     {
         ASSERT_NE(ZEF_START, ggfw_menu_handler.currentId());
+        // a game may greet with its rules; close them first
+        for (int n = 0; n < 3 && ggfw_game_loop->dialogCount() > 0; ++n) press(gcn::Key::ENTER);
         gzef_spiel_ergebnis = ergebnis;
         ggfw_menu_handler.returnMenu();
         h->frames(2);
