@@ -1,0 +1,192 @@
+// A whole world played like a child would: a new profile from the main menu, every
+// monster beaten by reading its task and typing the answer, key, door, snake, loot
+// and the end gate, and back on the main menu with the world counted in the file.
+#include "gfw_dialog.h"
+#include "gfw_ini.h"
+#include "gfw_platform.h"
+#include "gfw_random.h"
+#include "gfw_settings.h"
+#include "zef_burg.h"
+#include "zef_headless.h"
+#include "zef_karte.h"
+#include "zef_schlange.h"
+#include "zef_screens.h"
+#include "zef_spieler.h"
+#include "zef_spieler_menue.h"
+#include "zef_start.h"
+#include "zef_teilerlabyrinth.h"
+#include "zef_welt_laeufer.h"
+
+#include <gtest/gtest.h>
+#include <guichan/key.hpp>
+
+#include <string>
+
+namespace {
+
+class WeltE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gzef_alle_spieler.clear();
+        gzef_unsterbliche.clear();
+        gzef_aktueller_spieler = Spieler();
+        gzef_spiel_ergebnis = 0;
+        gfw_time_set_s(1765432100);
+        h = new ZefHeadless(ZEF_RUN_DIR);
+        h->frames(2);
+    }
+    void TearDown() override
+    {
+        delete h;
+        gfw_time_set_s(-1);
+        gzef_alle_spieler.clear();
+        gzef_aktueller_spieler = Spieler();
+    }
+    int screen() const { return ggfw_menu_handler.currentId(); }
+    void taste(int k, int frames = 1)
+    {
+        h->key(k);
+        h->frames(frames);
+    }
+    void dialoge_schliessen()
+    {
+        for (int n = 0; n < 5 && ggfw_game_loop->dialogCount() > 0; ++n) taste(gcn::Key::ENTER);
+    }
+
+    void burg_spielen()
+    {
+        auto* b = dynamic_cast<BurgMenue*>(ggfw_menu_handler.instance(ZEF_BURG));
+        ASSERT_NE(nullptr, b);
+        dialoge_schliessen();
+        for (int f = 0; f < 40 * 300 && !b->istErgebnis(); ++f) {
+            if (b->getPhase() == 3) {
+                b->antwortFeld().setText(std::to_string(b->aktuelleAufgabe().ergebnis()));
+                taste(gcn::Key::ENTER, 0);
+            }
+            h->frame();
+        }
+        ASSERT_TRUE(b->istGewonnen());
+        taste(gcn::Key::ENTER, 2);
+    }
+    void lab_spielen()
+    {
+        auto* l = dynamic_cast<LabMenue*>(ggfw_menu_handler.instance(ZEF_LABYRINTH));
+        ASSERT_NE(nullptr, l);
+        const LabModell& m = l->modell();
+        int x = m.start_spalte, y = 0, vx = x, vy = -1;
+        const int di[4] = {0, -1, 1, 0}, dj[4] = {1, 0, 0, -1};
+        const int keys[4] = {gcn::Key::DOWN, gcn::Key::LEFT, gcn::Key::RIGHT, gcn::Key::UP};
+        for (int n = 0; n < 200 && !l->istErgebnis(); ++n) {
+            int r = 0;
+            for (; r < 4; ++r) {
+                int nx = x + di[r], ny = y + dj[r];
+                if (nx < 0 || ny < 0 || nx >= LabModell::Spalten || ny >= LabModell::Zeilen) continue;
+                if (nx == vx && ny == vy) continue;
+                int st = m.zelle(nx, ny).zustand;
+                if (st == LabWeg || st == LabTruhe) break;
+            }
+            ASSERT_LT(r, 4) << "lost the path";
+            vx = x;
+            vy = y;
+            x += di[r];
+            y += dj[r];
+            taste(keys[r], 20);
+        }
+        ASSERT_TRUE(l->istGewonnen());
+        taste(gcn::Key::ENTER, 2);
+    }
+    void schlange_spielen()
+    {
+        auto* s = dynamic_cast<SchlaMenue*>(ggfw_menu_handler.instance(ZEF_SCHLANGE));
+        ASSERT_NE(nullptr, s);
+        dialoge_schliessen();
+        while (!s->fertigKnopf().isEnabled()) taste(gcn::Key::ENTER, 10);
+        s->fertigKnopf().pressIfEnabled();
+        h->frames(2);
+        s->antwortFeld().setText(std::to_string(s->kette().wert));
+        taste(gcn::Key::ENTER);
+        ASSERT_TRUE(s->istGewonnen());
+        taste(gcn::Key::ENTER, 2);
+    }
+
+    // The next thing to walk to, in the order a child would.
+    KartenPos ziel_waehlen()
+    {
+        auto monster = [](int k, int, int) { return k >= MonsterBurg && k <= MonsterBruch; };
+        auto erreichbar = [](const KartenPos& p) {
+            return p != KartenPos::keine() && !zef_weg_zu(gzef_karte, p).empty();
+        };
+        for (int i = 0; i < AnzahlSpalten; ++i)
+            for (int j = 0; j < AnzahlZeilen; ++j)
+                if (monster(gzef_karte.inhalt(i, j), i, j) && erreichbar(KartenPos(i, j))) return KartenPos(i, j);
+        auto finde = [&](int kain) {
+            KartenPos p = zef_finde(gzef_karte, [kain](int k, int, int) { return k == kain; });
+            return erreichbar(p) ? p : KartenPos::keine();
+        };
+        KartenPos p;
+        if ((p = finde(Beute)) != KartenPos::keine()) return p;
+        if (gzef_karte.hat_schluessel() && (p = finde(Tuer)) != KartenPos::keine()) return p;
+        if ((p = finde(SchlangeWach)) != KartenPos::keine()) return p;
+        if ((p = finde(TorAuf)) != KartenPos::keine()) return p;
+        // something in the way: open a sack or barrel and leave it; it breaks and is cleared
+        for (int kain : {Sack, Fass, Truhe})
+            if ((p = finde(kain)) != KartenPos::keine()) return p;
+        return KartenPos::keine();
+    }
+
+    ZefHeadless* h = nullptr;
+};
+
+TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
+{
+    // a new profile, typed in
+    taste(gcn::Key::ENTER, 2);
+    ASSERT_EQ(ZEF_SPIELERMENUE, screen());
+    auto* sm = dynamic_cast<SpielerMenue*>(ggfw_menu_handler.instance(ZEF_SPIELERMENUE));
+    sm->knopf("neu").pressIfEnabled();
+    h->frames(2);
+    for (char c : std::string("Emil")) taste(c);
+    taste(gcn::Key::ENTER, 2);
+    ASSERT_EQ("Emil", gzef_aktueller_spieler.name);
+    taste(gcn::Key::ESCAPE, 2);
+    ASSERT_EQ(ZEF_HAUPTMENUE, screen());
+
+    ggfw_random.seed_mt(424242);
+    taste(gcn::Key::ENTER, 2);   // play
+    ASSERT_EQ(ZEF_START, screen());
+    int spiele = 0, objekte = 0;
+    for (int runde = 0; runde < 300 && screen() != ZEF_HAUPTMENUE; ++runde) {
+        dialoge_schliessen();
+        KartenPos z = ziel_waehlen();
+        ASSERT_NE(KartenPos::keine(), z) << "nowhere to go in round " << runde;
+        int kain = gzef_karte.inhalt(z);
+        for (int k : zef_weg_zu(gzef_karte, z)) taste(k);
+        h->frames(2);
+        switch (screen()) {
+        case ZEF_BURG: burg_spielen(); ++spiele; break;
+        case ZEF_LABYRINTH: lab_spielen(); ++spiele; break;
+        case ZEF_SCHLANGE: schlange_spielen(); ++spiele; break;
+        case ZEF_START: case ZEF_HAUPTMENUE: break;
+        default:
+            // a chest, sack or barrel whose game is not built yet: leave it, it breaks
+            ASSERT_TRUE(kain == Sack || kain == Fass || kain == Truhe) << "screen " << screen();
+            taste(gcn::Key::ESCAPE, 2);
+            gfw_time_set_s(gfw_time_s() + 6);
+            h->frames(2);
+            ++objekte;
+            break;
+        }
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(ZEF_HAUPTMENUE, screen());
+    EXPECT_GE(spiele, 7) << "three monsters a room and the snake at least";
+    GfwIniFile datei;
+    ASSERT_TRUE(datei.load(ggfw_settings.all_users_root + "zef_spieler.ini"));
+    EXPECT_EQ(1, datei.get_int("Emil", "w", 0)) << "welten_befriedet";
+    EXPECT_GE(datei.get_int("Emil", "o", 0), 1765432100) << "befriedet_am";
+    RecordProperty("games", spiele);
+    RecordProperty("objects_left", objekte);
+}
+
+}
