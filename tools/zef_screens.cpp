@@ -10,6 +10,7 @@
 #include "zef_start.h"
 #include "zef_burg.h"
 #include "zef_teilerlabyrinth.h"
+#include "zef_schlange.h"
 #include "zef_welt_laeufer.h"
 #include "gfw_random.h"
 #include "gfw_platform.h"
@@ -312,6 +313,38 @@ std::vector<Shot> all_shots()
                              h.frames(1);
                          }
                          h.frames(25);
+                     }});
+    // the snake game
+    auto schlange = [](ZefHeadless& h, int level, int schritte) {
+        h.frames(2);
+        spieler_anlegen("Tilda");
+        gzef_aktueller_spieler.level = level;
+        ggfw_random.seed_mt(31);
+        ggfw_menu_handler.callMenu(ZEF_SCHLANGE);
+        h.frames(3);
+        for (int n = 0; n < schritte; ++n) {
+            h.key(gcn::Key::ENTER);
+            h.frames(2);
+        }
+        return dynamic_cast<SchlaMenue*>(ggfw_menu_handler.instance(ZEF_SCHLANGE));
+    };
+    shots.push_back({"snake_start", [schlange](ZefHeadless& h) { schlange(h, 1, 0); }});
+    shots.push_back({"snake_chain", [schlange](ZefHeadless& h) { schlange(h, 6, 24); }});
+    shots.push_back({"snake_won", [schlange](ZefHeadless& h) {
+                         SchlaMenue* s = schlange(h, 2, 12);
+                         s->fertigKnopf().pressIfEnabled();
+                         h.frames(2);
+                         s->antwortFeld().setText(std::to_string(s->kette().wert));
+                         h.key(gcn::Key::ENTER);
+                         h.frames(9);
+                     }});
+    shots.push_back({"snake_lost", [schlange](ZefHeadless& h) {
+                         SchlaMenue* s = schlange(h, 2, 40);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(2);
+                         s->antwortFeld().setText("7");
+                         h.key(gcn::Key::ENTER);
+                         h.frames(21);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
                          h.frames(2);
