@@ -9,6 +9,7 @@
 #include "zef_screens.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 std::string zef_temp_dir(const std::string& tag)
@@ -71,6 +72,9 @@ ZefHeadless::~ZefHeadless()
     gcn::Widget::setGlobalFont(nullptr);
     gfw_clock_drive(false);
     gfw_config::reset();
+    // each run leaves nothing behind in /tmp
+    std::error_code fehler;
+    if (user_dir.rfind("/tmp/", 0) == 0) std::filesystem::remove_all(user_dir, fehler);
 }
 
 void ZefHeadless::frame()
