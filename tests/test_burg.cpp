@@ -4,6 +4,7 @@
 #include "gfw_random.h"
 #include "zef_burg.h"
 #include "zef_headless.h"
+#include "zef_test_basis.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_start.h"
@@ -87,23 +88,12 @@ TEST(BurgAufgaben, OnlyTheFirstFifteenAreShuffledAndTheSeedRepeats)
     }
 }
 
-class BurgTest : public ::testing::Test {
+class BurgTest : public ZefScreenTest {
 protected:
     void SetUp() override
     {
-        gzef_alle_spieler.clear();
-        gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
-        h = new ZefHeadless(ZEF_RUN_DIR);
-        h->frames(2);
+        ZefScreenTest::SetUp();
         spieler_anlegen("Ben");
-    }
-    void TearDown() override
-    {
-        delete h;
-        gzef_alle_spieler.clear();
-        gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
     }
     BurgMenue* starten()
     {
@@ -120,7 +110,6 @@ protected:
         h->key(gcn::Key::ENTER);
         h->frames(1);
     }
-    ZefHeadless* h = nullptr;
 };
 
 TEST_F(BurgTest, FifteenRightAnswersQuicklyBreakTheCannonAndBringTwoBreastplates)

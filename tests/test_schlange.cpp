@@ -2,6 +2,7 @@
 #include "gfw_platform.h"
 #include "gfw_random.h"
 #include "zef_headless.h"
+#include "zef_test_basis.h"
 #include "zef_schlange.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
@@ -56,25 +57,12 @@ TEST(SchlangenKette, SmallValuesAreAlwaysMultipliedAndMemoryShrinksWithTheLevel)
     EXPECT_EQ(3, SchlangenKette::gedaechtnis(40));
 }
 
-class SchlangeTest : public ::testing::Test {
+class SchlangeTest : public ZefScreenTest {
 protected:
     void SetUp() override
     {
-        gzef_alle_spieler.clear();
-        gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
-        gfw_time_set_s(1765000000);
-        h = new ZefHeadless(ZEF_RUN_DIR);
-        h->frames(2);
+        ZefScreenTest::SetUp();
         spieler_anlegen("Noah");
-    }
-    void TearDown() override
-    {
-        delete h;
-        gfw_time_set_s(-1);
-        gzef_alle_spieler.clear();
-        gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
     }
     SchlaMenue* starten()
     {
@@ -88,7 +76,6 @@ protected:
         h->key(gcn::Key::ENTER);
         h->frames(1);
     }
-    ZefHeadless* h = nullptr;
 };
 
 TEST_F(SchlangeTest, ARightAnswerPacifiesTheWorldAndSetsTheRecord)

@@ -2,11 +2,13 @@
 // played on the screen with the cursor keys.
 #include "gfw_random.h"
 #include "zef_headless.h"
+#include "zef_test_basis.h"
 #include "zef_karte.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_start.h"
 #include "zef_teilerlabyrinth.h"
+#include "zef_welt_laeufer.h"
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
@@ -84,25 +86,14 @@ TEST(LabModell, TheSameSeedGivesTheSameLabyrinth)
         for (int j = 0; j < LabModell::Zeilen; ++j) ASSERT_EQ(a.zelle(i, j).zahl, b.zelle(i, j).zahl);
 }
 
-class LabTest : public ::testing::Test {
+class LabTest : public ZefScreenTest {
 protected:
     void SetUp() override
     {
-        gzef_alle_spieler.clear();
-        gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
-        h = new ZefHeadless(ZEF_RUN_DIR);
-        h->frames(2);
+        ZefScreenTest::SetUp();
         spieler_anlegen("Lina");
         gzef_karte.zuruecksetzen();
         gzef_karte.ziel = KartenPos(3, 3);
-    }
-    void TearDown() override
-    {
-        delete h;
-        gzef_alle_spieler.clear();
-        gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
     }
     LabMenue* starten(uint32_t seed = 3)
     {
@@ -111,42 +102,6 @@ protected:
         h->frames(2);
         return dynamic_cast<LabMenue*>(ggfw_menu_handler.instance(ZEF_LABYRINTH));
     }
-    void taste(int k)
-    {
-        h->key(k);
-        h->frames(1);
-    }
-    // Arrow keys along the path from the opening to the chest.
-    std::vector<int> weg(const LabModell& m)
-    {
-        std::vector<int> keys;
-        int x = m.start_spalte, y = 0, vx = -1, vy = -1;
-        keys.push_back(gcn::Key::DOWN);
-        y = 1;
-        vx = x;
-        vy = 0;
-        while (m.zelle(x, y).zustand != LabTruhe) {
-            const int di[4] = {-1, 1, 0, 0}, dj[4] = {0, 0, -1, 1};
-            const int k[4] = {gcn::Key::LEFT, gcn::Key::RIGHT, gcn::Key::UP, gcn::Key::DOWN};
-            bool weiter = false;
-            for (int r = 0; r < 4 && !weiter; ++r) {
-                int nx = x + di[r], ny = y + dj[r];
-                if (nx == vx && ny == vy) continue;
-                int st = m.zelle(nx, ny).zustand;
-                if (st == LabWeg || st == LabTruhe) {
-                    keys.push_back(k[r]);
-                    vx = x;
-                    vy = y;
-                    x = nx;
-                    y = ny;
-                    weiter = true;
-                }
-            }
-            if (!weiter) break;
-        }
-        return keys;
-    }
-    ZefHeadless* h = nullptr;
 };
 
 TEST_F(LabTest, WalkingThePathReachesTheChestAndWins)
@@ -154,7 +109,7 @@ TEST_F(LabTest, WalkingThePathReachesTheChestAndWins)
     LabMenue* l = starten();
     ASSERT_NE(nullptr, l);
     EXPECT_EQ(1, gzef_karte.kachelinhalt(3, 3).zaehler) << "the try is counted on the map";
-    for (int k : weg(l->modell())) {
+    for (int k : zef_lab_weg(l->modell())) {
         taste(k);
         h->frames(19);   // half a second a tile
     }

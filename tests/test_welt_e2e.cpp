@@ -8,6 +8,7 @@
 #include "gfw_settings.h"
 #include "zef_burg.h"
 #include "zef_headless.h"
+#include "zef_test_basis.h"
 #include "zef_karte.h"
 #include "zef_schlange.h"
 #include "zef_screens.h"
@@ -24,31 +25,8 @@
 
 namespace {
 
-class WeltE2E : public ::testing::Test {
+class WeltE2E : public ZefScreenTest {
 protected:
-    void SetUp() override
-    {
-        gzef_alle_spieler.clear();
-        gzef_unsterbliche.clear();
-        gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
-        gfw_time_set_s(1765432100);
-        h = new ZefHeadless(ZEF_RUN_DIR);
-        h->frames(2);
-    }
-    void TearDown() override
-    {
-        delete h;
-        gfw_time_set_s(-1);
-        gzef_alle_spieler.clear();
-        gzef_aktueller_spieler = Spieler();
-    }
-    int screen() const { return ggfw_menu_handler.currentId(); }
-    void taste(int k, int frames = 1)
-    {
-        h->key(k);
-        h->frames(frames);
-    }
     void dialoge_schliessen()
     {
         for (int n = 0; n < 5 && ggfw_game_loop->dialogCount() > 0; ++n) taste(gcn::Key::ENTER);
@@ -73,26 +51,7 @@ protected:
     {
         auto* l = dynamic_cast<LabMenue*>(ggfw_menu_handler.instance(ZEF_LABYRINTH));
         ASSERT_NE(nullptr, l);
-        const LabModell& m = l->modell();
-        int x = m.start_spalte, y = 0, vx = x, vy = -1;
-        const int di[4] = {0, -1, 1, 0}, dj[4] = {1, 0, 0, -1};
-        const int keys[4] = {gcn::Key::DOWN, gcn::Key::LEFT, gcn::Key::RIGHT, gcn::Key::UP};
-        for (int n = 0; n < 200 && !l->istErgebnis(); ++n) {
-            int r = 0;
-            for (; r < 4; ++r) {
-                int nx = x + di[r], ny = y + dj[r];
-                if (nx < 0 || ny < 0 || nx >= LabModell::Spalten || ny >= LabModell::Zeilen) continue;
-                if (nx == vx && ny == vy) continue;
-                int st = m.zelle(nx, ny).zustand;
-                if (st == LabWeg || st == LabTruhe) break;
-            }
-            ASSERT_LT(r, 4) << "lost the path";
-            vx = x;
-            vy = y;
-            x += di[r];
-            y += dj[r];
-            taste(keys[r], 20);
-        }
+        for (int k : zef_lab_weg(l->modell())) taste(k, 20);
         ASSERT_TRUE(l->istGewonnen());
         taste(gcn::Key::ENTER, 2);
     }
@@ -135,7 +94,6 @@ protected:
         return KartenPos::keine();
     }
 
-    ZefHeadless* h = nullptr;
 };
 
 TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
@@ -184,7 +142,7 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
     GfwIniFile datei;
     ASSERT_TRUE(datei.load(ggfw_settings.all_users_root + "zef_spieler.ini"));
     EXPECT_EQ(1, datei.get_int("Emil", "w", 0)) << "welten_befriedet";
-    EXPECT_GE(datei.get_int("Emil", "o", 0), 1765432100) << "befriedet_am";
+    EXPECT_GE(datei.get_int("Emil", "o", 0), 1765000000) << "befriedet_am";
     RecordProperty("games", spiele);
     RecordProperty("objects_left", objekte);
 }

@@ -1,5 +1,7 @@
 #include "zef_welt_laeufer.h"
 
+#include "zef_teilerlabyrinth.h"
+
 #include <guichan/key.hpp>
 
 #include <algorithm>
@@ -50,4 +52,28 @@ KartenPos zef_finde(const WeltKarte& karte, const std::function<bool(int, int, i
         for (int j = 0; j < AnzahlZeilen; ++j)
             if (passt(karte.inhalt(i, j), i, j)) return KartenPos(i, j);
     return KartenPos::keine();
+}
+
+std::vector<int> zef_lab_weg(const LabModell& m)
+{
+    std::vector<int> weg;
+    int x = m.start_spalte, y = 0, vx = x, vy = -1;
+    while (m.zelle(x, y).zustand != LabTruhe && weg.size() < 400) {
+        int r = 0;
+        for (; r < 4; ++r) {
+            int nx = x + di[r], ny = y + dj[r];
+            // row 0 is the border; old openings there look like path but cannot be entered
+            if (nx < 0 || ny < 1 || nx >= LabModell::Spalten || ny >= LabModell::Zeilen) continue;
+            if (nx == vx && ny == vy) continue;
+            int st = m.zelle(nx, ny).zustand;
+            if (st == LabWeg || st == LabTruhe) break;
+        }
+        if (r == 4) break;
+        vx = x;
+        vy = y;
+        x += di[r];
+        y += dj[r];
+        weg.push_back(tasten[r]);
+    }
+    return weg;
 }

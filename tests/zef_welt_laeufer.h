@@ -13,6 +13,10 @@
 // Cursor keys (gcn::Key values) that lead to ziel and bump into it; empty when no way exists.
 std::vector<int> zef_weg_zu(const WeltKarte& karte, const KartenPos& ziel);
 
+class LabModell;
+// Cursor keys that walk the labyrinth's path from the opening to the chest.
+std::vector<int> zef_lab_weg(const LabModell& m);
+
 // First tile, column by column, whose content passes the test.
 KartenPos zef_finde(const WeltKarte& karte, const std::function<bool(int kain, int i, int j)>& passt);
 

@@ -160,27 +160,21 @@ std::vector<Shot> all_shots()
                          (void)s;
                      }});
     shots.push_back({"adventure_key", [welt, raum_leeren](ZefHeadless& h) { raum_leeren(h, welt(h)); }});
-    shots.push_back({"adventure_snake_awake", [welt, gehe, raum_leeren](ZefHeadless& h) {
-                         StartMenue* s = welt(h);
-                         raum_leeren(h, s);
-                         for (int n = 0; n < 10 && !gzef_karte.hat_schluessel(); ++n) {
-                             KartenPos b = zef_finde(gzef_karte, [](int k, int, int) { return k == Beute; });
-                             if (b == KartenPos::keine()) break;
-                             gehe(h, b);
-                         }
-                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Tuer; }));
-                         raum_leeren(h, s);
-                     }});
-    shots.push_back({"adventure_gate", [welt, gehe, gewinnt, raum_leeren](ZefHeadless& h) {
-                         StartMenue* s = welt(h);
-                         raum_leeren(h, s);
-                         for (int n = 0; n < 10 && !gzef_karte.hat_schluessel(); ++n) {
-                             KartenPos b = zef_finde(gzef_karte, [](int k, int, int) { return k == Beute; });
-                             if (b == KartenPos::keine()) break;
-                             gehe(h, b);
-                         }
-                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Tuer; }));
-                         raum_leeren(h, s);
+    // the first room beaten, the key taken, the door opened, the second room beaten
+    auto bis_zur_schlange = [welt, gehe, raum_leeren](ZefHeadless& h) {
+        StartMenue* s = welt(h);
+        raum_leeren(h, s);
+        for (int n = 0; n < 10 && !gzef_karte.hat_schluessel(); ++n) {
+            KartenPos b = zef_finde(gzef_karte, [](int k, int, int) { return k == Beute; });
+            if (b == KartenPos::keine()) break;
+            gehe(h, b);
+        }
+        gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Tuer; }));
+        raum_leeren(h, s);
+    };
+    shots.push_back({"adventure_snake_awake", bis_zur_schlange});
+    shots.push_back({"adventure_gate", [bis_zur_schlange, gehe, gewinnt](ZefHeadless& h) {
+                         bis_zur_schlange(h);
                          gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == SchlangeWach; }));
                          gewinnt(h, 1);
                      }});
@@ -263,28 +257,12 @@ std::vector<Shot> all_shots()
         return dynamic_cast<LabMenue*>(ggfw_menu_handler.instance(ZEF_LABYRINTH));
     };
     // walks n tiles of the path (all of it for n < 0)
+    // walks n tiles of the path (all of it for n < 0)
     auto lab_gehen = [](ZefHeadless& h, LabMenue* l, int n) {
-        const LabModell& m = l->modell();
-        int x = m.start_spalte, y = 0, vx = x, vy = -1;
-        for (int k = 0; n < 0 || k < n; ++k) {
-            const int di[4] = {0, -1, 1, 0}, dj[4] = {1, 0, 0, -1};
-            const int taste[4] = {gcn::Key::DOWN, gcn::Key::LEFT, gcn::Key::RIGHT, gcn::Key::UP};
-            int r = 0;
-            for (; r < 4; ++r) {
-                int nx = x + di[r], ny = y + dj[r];
-                if (nx < 0 || ny < 0 || nx >= LabModell::Spalten || ny >= LabModell::Zeilen) continue;
-                if (nx == vx && ny == vy) continue;
-                int st = m.zelle(nx, ny).zustand;
-                if (st == LabWeg || st == LabTruhe) break;
-            }
-            if (r == 4) break;
-            vx = x;
-            vy = y;
-            x += di[r];
-            y += dj[r];
-            h.key(taste[r]);
+        std::vector<int> weg = zef_lab_weg(l->modell());
+        for (size_t k = 0; k < weg.size() && (n < 0 || static_cast<int>(k) < n); ++k) {
+            h.key(weg[k]);
             h.frames(12);
-            if (m.zelle(x, y).zustand == LabTruhe) break;
         }
     };
     shots.push_back({"labyrinth_start", [lab](ZefHeadless& h) { lab(h, 0); }});
