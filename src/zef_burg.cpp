@@ -7,12 +7,15 @@
 #include "zef_start.h"
 #include "zef_texte.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <string>
 
 namespace {
 const int UNTEN = 550;
+const int TREFFER_HOEHE = 260;   // where a ball meets the tower on screen
+const int BOGEN_HOEHE = 220;     // how high the drawn arc rises above the straight line
 const gcn::Color REGEL_FARBE(160, 160, 160, 255);
 }
 
@@ -225,9 +228,9 @@ void BurgMenue::spielLogik(long t)
             kugel_icon.setVisible(false);
             phase = 2;
             if (treffer < 4) {
-                long t2 = (t - aufgabe_start) * spiel_tempo / 1000 - schuss_verzoegerung;
-                long y = kugel_y0 + (kugel_vy0 + t2) * t2 - 100 + zef_zufall(200);
-                kaputt_icon[treffer].setPosition(burg_x + 20 + 50 * treffer, static_cast<int>(y));
+                // the marks sit on the tower around the height the ball is drawn to hit
+                int y = TREFFER_HOEHE - 100 + zef_zufall(200);
+                kaputt_icon[treffer].setPosition(burg_x + 20 + 50 * treffer, y);
                 kaputt_icon[treffer].setVisible(true);
                 ++falsche;
                 ++treffer;
@@ -236,10 +239,14 @@ void BurgMenue::spielLogik(long t)
             if (treffer == 4) beenden(t);
             break;
         }
-        // the rules move the ball in whole steps; draw it between them so it flies smoothly
+        // The rules move the ball in whole steps and on a curve that would leave the
+        // window below; it is drawn between the steps on a high arc to the tower.
         double tf = static_cast<double>(t - aufgabe_start) * v / 1000.0 - schuss_verzoegerung;
         if (tf < t_flug) tf = static_cast<double>(t_flug);
-        double xf = kugel_vx * tf + kugel_x0, yf = (kugel_vy0 + tf) * tf + kugel_y0;
+        double xf = kugel_vx * tf + kugel_x0;
+        double p = (xf - kugel_x0) / std::max(1, burg_x - kugel_x0);
+        p = std::min(1.0, std::max(0.0, p));
+        double yf = kugel_y0 + (TREFFER_HOEHE - kugel_y0) * p - BOGEN_HOEHE * 4 * p * (1 - p);
         if (xf > burg_x - kugel_icon.getWidth() / 2) xf = burg_x - kugel_icon.getWidth() / 2;
         kugel_icon.setPosition(static_cast<int>(xf), static_cast<int>(yf));
         break;
