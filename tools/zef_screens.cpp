@@ -124,6 +124,11 @@ std::vector<Shot> all_shots()
     };
     auto gewinnt = [](ZefHeadless& h, int ergebnis) {
         if (ggfw_menu_handler.currentId() == ZEF_START) return;
+        // a game may greet with its rules; close them first
+        for (int n = 0; n < 3 && ggfw_game_loop->dialogCount() > 0; ++n) {
+            h.key(gcn::Key::ENTER);
+            h.frames(2);
+        }
         gzef_spiel_ergebnis = ergebnis;
         ggfw_menu_handler.returnMenu();
         h.frames(2);
