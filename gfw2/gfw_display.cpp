@@ -7,6 +7,8 @@
 #include "gfw_settings.h"
 #include "gui/gfw_font.h"
 
+#include <tuple>
+
 #include <jpgalleg.h>
 #include <loadpng.h>
 
@@ -17,6 +19,7 @@ GfwDisplayIfc* ggfw_display = nullptr;
 GfwDisplayIfc::~GfwDisplayIfc()
 {
     delete big_font;
+    delete middle_font;
     if (overlay_font != system_font && overlay_font != default_font) delete overlay_font;
     if (system_font != default_font) delete system_font;
     delete default_font;
@@ -49,11 +52,12 @@ void GfwDisplayIfc::loadFonts()
     overlay_font = createFont(path, gfw_config::get_int("gfwk_fonts", "overlay_fontw", 10),
                               gfw_config::get_int("gfwk_fonts", "overlay_fonth", 10));
 
-    path = gfw_config::get_string("gfwk_fonts", "big_font", "");
-    if (!path.empty()) {
+    for (auto [name, font, size] : {std::make_tuple("big", &big_font, 36), std::make_tuple("middle", &middle_font, 24)}) {
+        path = gfw_config::get_string("gfwk_fonts", std::string(name) + "_font", "");
+        if (path.empty()) continue;
         gfw_find_file(path);
-        big_font = createFont(path, gfw_config::get_int("gfwk_fonts", "big_fontw", 36),
-                              gfw_config::get_int("gfwk_fonts", "big_fonth", 36));
+        *font = createFont(path, gfw_config::get_int("gfwk_fonts", std::string(name) + "_fontw", size),
+                           gfw_config::get_int("gfwk_fonts", std::string(name) + "_fonth", size));
     }
 }
 

@@ -28,6 +28,8 @@ public:
     gcn::Font* getOverlayFont() const { return overlay_font; }
     // Large digits for the tasks of the games; the default font when none is configured.
     gcn::Font* getBigFont() const { return big_font ? big_font : default_font; }
+    // Between the default and the large font, for numbers that must stay readable in rows.
+    gcn::Font* getMiddleFont() const { return middle_font ? middle_font : default_font; }
     // Reads the fonts of [gfwk_fonts] from the current configuration.
     void loadFonts();
 
@@ -36,6 +38,7 @@ protected:
     gcn::Font* system_font = nullptr;
     gcn::Font* overlay_font = nullptr;
     gcn::Font* big_font = nullptr;
+    gcn::Font* middle_font = nullptr;
 };
 
 extern GfwDisplayIfc* ggfw_display;

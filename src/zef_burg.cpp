@@ -153,7 +153,8 @@ BurgMenue::BurgMenue() : ZefMiniSpiel("src/zef_burg")
     aufgabe_label.setCaption("aa * bbb");
     aufgabe_label.adjustSize();
     aufgabe_label.setCaption("");
-    add(&aufgabe_label, 50, 420);
+    // the large digits would cover the cannon at the usual height; they stand just above it
+    add(&aufgabe_label, 50, std::min(420, kanone_icon.getY() - aufgabe_label.getHeight() - 5));
     antwort.setFont(ggfw_display->getBigFont());
     antwort.setText("aaaa");
     antwort.adjustSize();

@@ -95,6 +95,7 @@ SchlaMenue::SchlaMenue() : ZefMiniSpiel("src/zef_schlange")
     schlange_icon.setSize(p_schlange_image->getWidth(), p_schlange_image->getHeight());
     add(&schlange_icon, 10, 10);
     for (int i = 0; i < SchlangenKette::MaxSegmente; ++i) {
+        segmente[i].setFont(ggfw_display->getMiddleFont());
         segmente[i].setCaption(" + aaa");
         segmente[i].adjustSize();
         segmente[i].setVisible(false);
