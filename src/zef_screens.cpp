@@ -9,6 +9,7 @@
 #include "zef_burg.h"
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
+#include "zef_codeknack.h"
 
 #include <guichan/key.hpp>
 
@@ -62,7 +63,7 @@ void zef_register_screens()
         {ZEF_CREDITS, create<CreditsMenue>, 3, false, false},
         {ZEF_START, create<StartMenue>, 2, true, false},
         {ZEF_INVENTAR, placeholder, 2, false, false},
-        {ZEF_FASS, placeholder, 3, false, false},
+        {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
         {ZEF_BUBBLE, placeholder, 3, false, false},
         {ZEF_JUWEL, placeholder, 3, false, false},
         {ZEF_KISTEN, placeholder, 3, false, false},

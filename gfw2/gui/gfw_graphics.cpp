@@ -108,4 +108,19 @@ Image* AlphaImageLoader::load(const std::string& filename, bool)
     return new AllegroImage(bmp, true);
 }
 
+
+void AlphaGraphics::fillCircle(int x, int y, int radius)
+{
+    if (mClipStack.empty()) return;
+    const ClipRectangle& top = mClipStack.top();
+    circlefill(mTarget, x + top.xOffset, y + top.yOffset, radius, mAllegroColor);
+}
+
+void AlphaGraphics::drawCircle(int x, int y, int radius)
+{
+    if (mClipStack.empty()) return;
+    const ClipRectangle& top = mClipStack.top();
+    circle(mTarget, x + top.xOffset, y + top.yOffset, radius, mAllegroColor);
+}
+
 }

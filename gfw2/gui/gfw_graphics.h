@@ -19,6 +19,9 @@ public:
     void drawBitmapAlpha(BITMAP* bitmap, int dstX, int dstY);
     // Fills with the current colour, blended when its alpha is below 255.
     void fillRectangle(const Rectangle& rectangle) override;
+    // Circles in the current colour at widget coordinates, clipped like everything else.
+    void fillCircle(int x, int y, int radius);
+    void drawCircle(int x, int y, int radius);
 };
 
 // Loads pictures as 32-bit bitmaps with alpha; finds a file whatever the case of its name.
