@@ -25,12 +25,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-struct Shot {
-    std::string name;
-    std::function<void(ZefHeadless&)> setup;
-};
+#include "zef_screens_shots.h"
 
+namespace {
 std::vector<Shot> all_shots()
 {
     std::vector<Shot> shots;
@@ -388,6 +385,7 @@ std::vector<Shot> all_shots()
                          ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(TXT_SCREENSHOT)) + " zef_0002.png");
                          h.frames(3);
                      }});
+    for (auto* weitere : {shots_seil, shots_inventar, shots_quest}) weitere(shots);
     return shots;
 }
 }

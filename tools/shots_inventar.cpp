@@ -1,0 +1,3 @@
+#include "zef_screens_shots.h"
+
+void shots_inventar(std::vector<Shot>&) {}
