@@ -10,6 +10,7 @@
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
 #include "zef_codeknack.h"
+#include "zef_kistenschieben.h"
 
 #include <guichan/key.hpp>
 
@@ -66,7 +67,7 @@ void zef_register_screens()
         {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
         {ZEF_BUBBLE, placeholder, 3, false, false},
         {ZEF_JUWEL, placeholder, 3, false, false},
-        {ZEF_KISTEN, placeholder, 3, false, false},
+        {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
         {ZEF_SEIL, placeholder, 3, false, false},
         {ZEF_CLOCK, placeholder, 3, false, false},
         {ZEF_CLOCK2, placeholder, 3, false, false},

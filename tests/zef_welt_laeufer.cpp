@@ -1,5 +1,6 @@
 #include "zef_welt_laeufer.h"
 
+#include "zef_kistenschieben.h"
 #include "zef_teilerlabyrinth.h"
 
 #include <guichan/key.hpp>
@@ -75,5 +76,13 @@ std::vector<int> zef_lab_weg(const LabModell& m)
         y += dj[r];
         weg.push_back(tasten[r]);
     }
+    return weg;
+}
+
+std::vector<int> zef_kisten_weg(const KistenPuzzle& p)
+{
+    static const int richtung[4] = {gcn::Key::RIGHT, gcn::Key::LEFT, gcn::Key::DOWN, gcn::Key::UP};
+    std::vector<int> weg;
+    for (int r : zef_kisten_loesung(p)) weg.push_back(richtung[r]);
     return weg;
 }

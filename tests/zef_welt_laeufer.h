@@ -17,6 +17,10 @@ class LabModell;
 // Cursor keys that walk the labyrinth's path from the opening to the chest.
 std::vector<int> zef_lab_weg(const LabModell& m);
 
+class KistenPuzzle;
+// Cursor keys that push every box out in order (the figure still inside); empty when none found.
+std::vector<int> zef_kisten_weg(const KistenPuzzle& p);
+
 // First tile, column by column, whose content passes the test.
 KartenPos zef_finde(const WeltKarte& karte, const std::function<bool(int kain, int i, int j)>& passt);
 

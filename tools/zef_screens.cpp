@@ -12,6 +12,7 @@
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
 #include "zef_codeknack.h"
+#include "zef_kistenschieben.h"
 #include "zef_welt_laeufer.h"
 #include "gfw_random.h"
 #include "gfw_platform.h"
@@ -369,6 +370,41 @@ std::vector<Shot> all_shots()
                          FassOeffnenMenue* m = fass(h, 55);
                          int f = (m->spiel().code[0] + 1) % 6;
                          for (int n = 0; n < 9; ++n) fass_rate(h, m, {f, (f + n) % 6, f, (f + 2) % 6});
+                         h.frames(5);
+                     }});
+    // the boxes game, pushed with the cursor keys along a found way
+    auto kisten = [](ZefHeadless& h, int amulette) {
+        h.frames(2);
+        spieler_anlegen("Tilda");
+        gzef_aktueller_spieler.amulette = amulette;
+        gzef_aktueller_spieler.heiltraenke = 2;
+        ggfw_random.seed_mt(77);
+        ggfw_menu_handler.callMenu(ZEF_KISTEN);
+        h.frames(3);
+        return dynamic_cast<KistenMenue*>(ggfw_menu_handler.instance(ZEF_KISTEN));
+    };
+    auto schieben = [](ZefHeadless& h, KistenMenue* m, double anteil) {
+        std::vector<int> weg = zef_kisten_weg(m->puzzle());
+        for (size_t n = 0; n < weg.size() * anteil; ++n) {
+            h.key(weg[n]);
+            h.frames(1);
+        }
+        h.frames(3);
+    };
+    shots.push_back({"boxes_start", [kisten](ZefHeadless& h) { kisten(h, 12); }});
+    shots.push_back({"boxes_mid", [kisten, schieben](ZefHeadless& h) { schieben(h, kisten(h, 30), 0.4); }});
+    shots.push_back({"boxes_won", [kisten, schieben](ZefHeadless& h) { schieben(h, kisten(h, 3), 1.0); }});
+    shots.push_back({"boxes_potion", [kisten, schieben](ZefHeadless& h) {
+                         schieben(h, kisten(h, 20), 0.5);
+                         h.key(gcn::Key::SPACE);
+                         h.frames(3);
+                     }});
+    shots.push_back({"boxes_lost", [welt, gehe](ZefHeadless& h) {
+                         // Back before every box is out: the barrel lies broken on the map
+                         welt(h);
+                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Fass; }));
+                         h.frames(3);
+                         h.key(gcn::Key::ESCAPE);
                          h.frames(5);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
