@@ -4,6 +4,7 @@
 #include "gfw_settings.h"
 #include "zef_credits.h"
 #include "zef_menu_main.h"
+#include "zef_inventar.h"
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_burg.h"
@@ -63,7 +64,7 @@ void zef_register_screens()
         {ZEF_SPIELERMENUE, create<SpielerMenue>, 1, false, false},
         {ZEF_CREDITS, create<CreditsMenue>, 3, false, false},
         {ZEF_START, create<StartMenue>, 2, true, false},
-        {ZEF_INVENTAR, placeholder, 2, false, false},
+        {ZEF_INVENTAR, create<InventarMenue>, 2, false, false},
         {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
         {ZEF_BUBBLE, placeholder, 3, false, false},
         {ZEF_JUWEL, placeholder, 3, false, false},
