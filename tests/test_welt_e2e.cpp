@@ -7,6 +7,8 @@
 #include "gfw_random.h"
 #include "gfw_settings.h"
 #include "zef_burg.h"
+#include "zef_codeknack.h"
+#include "zef_kistenschieben.h"
 #include "zef_headless.h"
 #include "zef_test_basis.h"
 #include "zef_karte.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -69,6 +72,46 @@ protected:
         taste(gcn::Key::ENTER, 2);
     }
 
+    void truhe_spielen()
+    {
+        auto* f = dynamic_cast<FassOeffnenMenue*>(ggfw_menu_handler.instance(ZEF_FASS));
+        ASSERT_NE(nullptr, f);
+        dialoge_schliessen();
+        // a first guess, then the code itself: read from the game, typed as digits
+        CodeKnack& k = f->spiel();
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            for (int c = 0; c < 4; ++c)
+                if (k.feld[k.eingabe_reihe()][c] < 0) taste('1' + (k.code[c] + 1 - versuch) % 6);
+            taste(gcn::Key::ENTER, 2);
+        }
+        ASSERT_TRUE(f->istGewonnen());
+        taste(gcn::Key::ENTER, 2);
+    }
+    void kisten_spielen()
+    {
+        auto* k = dynamic_cast<KistenMenue*>(ggfw_menu_handler.instance(ZEF_KISTEN));
+        ASSERT_NE(nullptr, k);
+        std::vector<int> weg = zef_kisten_weg(k->puzzle());
+        ASSERT_FALSE(weg.empty());
+        for (int r : weg) taste(r);
+        ASSERT_TRUE(k->puzzle().geloest());
+        EXPECT_EQ(1, gzef_spiel_ergebnis);
+        // the figure walks out through the door
+        taste(gcn::Key::RIGHT, 3);
+    }
+
+    // Chest, barrel and sack are each opened once, as soon as the way is free.
+    KartenPos objekt_waehlen()
+    {
+        for (int kain : {Truhe, Fass, Sack}) {
+            if (geoeffnet.count(kain)) continue;
+            KartenPos p = zef_finde(gzef_karte, [kain](int k, int, int) { return k == kain; });
+            if (p != KartenPos::keine() && !zef_weg_zu(gzef_karte, p).empty()) return p;
+        }
+        return KartenPos::keine();
+    }
+    std::set<int> geoeffnet;
+
     // The next thing to walk to, in the order a child would.
     KartenPos ziel_waehlen()
     {
@@ -116,7 +159,9 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
     int spiele = 0, objekte = 0;
     for (int runde = 0; runde < 300 && screen() != ZEF_HAUPTMENUE; ++runde) {
         dialoge_schliessen();
-        KartenPos z = ziel_waehlen();
+        KartenPos z = objekt_waehlen();
+        bool eigens = z != KartenPos::keine();
+        if (!eigens) z = ziel_waehlen();
         ASSERT_NE(KartenPos::keine(), z) << "nowhere to go in round " << runde;
         int kain = gzef_karte.inhalt(z);
         for (int k : zef_weg_zu(gzef_karte, z)) taste(k);
@@ -126,8 +171,39 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
         case ZEF_LABYRINTH: lab_spielen(); ++spiele; break;
         case ZEF_SCHLANGE: schlange_spielen(); ++spiele; break;
         case ZEF_START: case ZEF_HAUPTMENUE: break;
+        case ZEF_FASS:
+            if (!eigens) goto verlassen;
+            truhe_spielen();
+            geoeffnet.insert(kain);
+            ASSERT_EQ(ZEF_START, screen());
+            EXPECT_NE(Truhe, gzef_karte.inhalt(z)) << "a won chest is open";
+            EXPECT_NE(TruheKaputt, gzef_karte.inhalt(z)) << "a won chest is not broken";
+            ++spiele;
+            break;
+        case ZEF_KISTEN:
+            if (!eigens) goto verlassen;
+            kisten_spielen();
+            geoeffnet.insert(kain);
+            ASSERT_EQ(ZEF_START, screen());
+            EXPECT_NE(Fass, gzef_karte.inhalt(z));
+            EXPECT_NE(FassKaputt, gzef_karte.inhalt(z)) << "a won barrel is not broken";
+            ++spiele;
+            break;
+        case ZEF_SEIL:
+            if (!eigens) goto verlassen;
+            // given up: the sack breaks, and after a while it is cleared away
+            taste(gcn::Key::ESCAPE, 2);
+            dialoge_schliessen();
+            geoeffnet.insert(kain);
+            ASSERT_EQ(ZEF_START, screen());
+            EXPECT_EQ(SackKaputt, gzef_karte.inhalt(z));
+            gfw_time_set_s(gfw_time_s() + 6);
+            h->frames(2);
+            EXPECT_EQ(Boden, gzef_karte.inhalt(z)) << "the broken sack is cleared";
+            break;
         default:
-            // a chest, sack or barrel whose game is not built yet: leave it, it breaks
+        verlassen:
+            // a sack or barrel in the way: leave it, it breaks
             ASSERT_TRUE(kain == Sack || kain == Fass || kain == Truhe) << "screen " << screen();
             taste(gcn::Key::ESCAPE, 2);
             gfw_time_set_s(gfw_time_s() + 6);
@@ -138,7 +214,8 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(ZEF_HAUPTMENUE, screen());
-    EXPECT_GE(spiele, 7) << "three monsters a room and the snake at least";
+    EXPECT_GE(spiele, 9) << "three monsters a room, the snake, the chest and a barrel at least";
+    EXPECT_EQ(3u, geoeffnet.size()) << "chest, barrel and sack opened";
     GfwIniFile datei;
     ASSERT_TRUE(datei.load(ggfw_settings.all_users_root + "zef_spieler.ini"));
     EXPECT_EQ(1, datei.get_int("Emil", "w", 0)) << "welten_befriedet";
