@@ -1,4 +1,5 @@
 #include "zef_inventar.h"
+#include "zef_minispiel.h"
 
 #include "gfw_display.h"
 #include "gfw_error.h"
@@ -160,15 +161,8 @@ void ZaehlerLabel::draw(gcn::Graphics* graphics)
 
 gcn::Image* InventarMenue::bild(const char* pfad, const char* member)
 {
-    gcn::Image* b = nullptr;
-    try {
-        b = gcn::Image::load(pfad, true);
-    } catch (const gcn::Exception&) {
-        b = nullptr;
-    }
-    if (!b) gfw_assert_fail(__FILE__, __LINE__, member);
-    bilder.push_back(b);
-    return b;
+    bilder.push_back(zef_bild_laden(pfad, __FILE__, member));
+    return bilder.back();
 }
 
 void InventarMenue::knopfBauen(gcn::PressButton& b, const std::string& text)

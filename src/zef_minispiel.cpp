@@ -57,7 +57,7 @@ ZefMiniSpiel::~ZefMiniSpiel()
     for (BITMAP* b : bitmaps) destroy_bitmap(b);
 }
 
-gcn::Image* ZefMiniSpiel::bild(const char* pfad, const char* member)
+gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member)
 {
     gcn::Image* b = nullptr;
     try {
@@ -66,8 +66,13 @@ gcn::Image* ZefMiniSpiel::bild(const char* pfad, const char* member)
         b = nullptr;
     }
     if (!b) gfw_assert_fail(quelle, 0, member ? member : pfad);
-    bilder.push_back(b);
     return b;
+}
+
+gcn::Image* ZefMiniSpiel::bild(const char* pfad, const char* member)
+{
+    bilder.push_back(zef_bild_laden(pfad, quelle, member));
+    return bilder.back();
 }
 
 BITMAP* ZefMiniSpiel::bitmap(const char* pfad, const char* member)

@@ -30,6 +30,8 @@ enum ZefAusruestung {
 
 // Pictures of a piece of equipment rising and breaking; null for the greaves.
 const char* zef_ausruestung_bild(int art, bool kaputt);
+// A picture a screen cannot do without: a missing one stops with the source and member name.
+gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member = nullptr);
 
 // Adds a game's points: never below 0 (negative points lower them only when the game
 // allows it), never past 999, so the record stays readable and the level-up holds.
