@@ -7,6 +7,7 @@
 #include "zef_inventar.h"
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
+#include "zef_quest.h"
 #include "zef_burg.h"
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
@@ -78,7 +79,7 @@ void zef_register_screens()
         {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
         {ZEF_PILZ, placeholder, 3, false, false},
         {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
-        {ZEF_QUEST, placeholder, 3, false, false},
+        {ZEF_QUEST, create<QuestMenue>, 3, false, false},
     };
     for (const auto& r : table) ggfw_menu_handler.registerMenu(r.id, r.creator, r.policy, r.game_running, r.exit_state);
 }
