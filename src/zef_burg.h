@@ -101,7 +101,7 @@ private:
     gcn::Icon kanone_icon, burg_icon, kugel_icon;
     gcn::Icon kaputt_icon[4];
     gcn::PressButton haupt;
-    gcn::ImageButton trank_knopf;
+    gcn::FadingImageButton trank_knopf;
     gcn::Label trank_zahl;
     gcn::Label aufgabe_label;
     gcn::StyledTextField antwort;

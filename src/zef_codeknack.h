@@ -93,7 +93,7 @@ private:
     CodeKnack k;
     CodeKnackWidget widget;
     gcn::ButtonHBar leiste;
-    gcn::ImageButton pruefen, leeren;
+    gcn::FadingImageButton pruefen, leeren;
     gcn::PressButton regeln, verlassen;
     gcn::Icon ring_icon, trank_icon;
     gcn::Label trank_zahl, countdown, ueberschrift;

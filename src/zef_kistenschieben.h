@@ -94,7 +94,7 @@ private:
     BITMAP* bilder[13];
     KistenWidget* feld = nullptr;
     gcn::PressButton verlassen, regeln;
-    gcn::ImageButton trank_knopf;
+    gcn::FadingImageButton trank_knopf;
     gcn::Label zeit, trank_zahl;
     gcn::Icon amulett_icon;
     bool ausgewertet = false;

@@ -79,17 +79,17 @@ private:
     gcn::Image* p_zutat_image[ZutatArten] = {};
     std::vector<gcn::Image*> bilder;
 
-    gcn::ImageButton geber_knopf;
+    gcn::FadingImageButton geber_knopf;
     gcn::TextBox status;
     gcn::PressButton abgeben_knopf;
     gcn::Icon kessel_icon;
     gcn::Icon stern_icon[3];
     gcn::Icon platz_icon[QuestKessel::plaetze];
-    gcn::ImageButton wahl_knopf[5];
-    gcn::ImageButton leeren_knopf;
+    gcn::FadingImageButton wahl_knopf[5];
+    gcn::FadingImageButton leeren_knopf;
     gcn::Container info_rahmen;
     gcn::TextBox info;
-    gcn::ImageButton hinein_knopf[ZutatArten];
+    gcn::FadingImageButton hinein_knopf[ZutatArten];
     gcn::Label zahl_label[ZutatArten];
     gcn::Icon zutat_icon[ZutatArten];
     gcn::Icon gegenstand_icon;

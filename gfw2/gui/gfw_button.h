@@ -1,7 +1,9 @@
 #ifndef GFW_BUTTON_H
 #define GFW_BUTTON_H
 
+#include <guichan/graphics.hpp>
 #include <guichan/widgets/button.hpp>
+#include <guichan/widgets/imagebutton.hpp>
 
 namespace gcn {
 
@@ -32,6 +34,18 @@ public:
         Button::draw(graphics);
         setBaseColor(base);
         setForegroundColor(fore);
+    }
+};
+
+// A picture button that is drawn under a pale veil while disabled.
+class FadingImageButton : public ImageButton {
+public:
+    void draw(Graphics* graphics) override
+    {
+        ImageButton::draw(graphics);
+        if (isEnabled()) return;
+        graphics->setColor(Color(230, 230, 230, 170));
+        graphics->fillRectangle(Rectangle(0, 0, getWidth(), getHeight()));
     }
 };
 
