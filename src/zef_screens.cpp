@@ -12,6 +12,7 @@
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
 #include "zef_codeknack.h"
+#include "zef_seil.h"
 #include "zef_kistenschieben.h"
 
 #include <guichan/key.hpp>
@@ -70,7 +71,7 @@ void zef_register_screens()
         {ZEF_BUBBLE, placeholder, 3, false, false},
         {ZEF_JUWEL, placeholder, 3, false, false},
         {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
-        {ZEF_SEIL, placeholder, 3, false, false},
+        {ZEF_SEIL, create<SeilMenue>, 3, false, false},
         {ZEF_CLOCK, placeholder, 3, false, false},
         {ZEF_CLOCK2, placeholder, 3, false, false},
         {ZEF_WALL, placeholder, 3, false, false},

@@ -192,8 +192,8 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
         case ZEF_SEIL:
             if (!eigens) goto verlassen;
             // given up: the sack breaks, and after a while it is cleared away
-            taste(gcn::Key::ESCAPE, 2);
             dialoge_schliessen();
+            taste(gcn::Key::ESCAPE, 2);
             geoeffnet.insert(kain);
             ASSERT_EQ(ZEF_START, screen());
             EXPECT_EQ(SackKaputt, gzef_karte.inhalt(z));
@@ -205,6 +205,7 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
         verlassen:
             // a sack or barrel in the way: leave it, it breaks
             ASSERT_TRUE(kain == Sack || kain == Fass || kain == Truhe) << "screen " << screen();
+            dialoge_schliessen();
             taste(gcn::Key::ESCAPE, 2);
             gfw_time_set_s(gfw_time_s() + 6);
             h->frames(2);
