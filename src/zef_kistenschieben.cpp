@@ -474,7 +474,7 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     zeit.setCaption("00000");
     zeit.adjustSize();
     zeit.setCaption("0");
-    zeit.setVisible(ggfw_settings.debug_enable > 1);
+    zeit.setVisible(ggfw_settings.debug_level > 1);
     add(&zeit, x, y + 5);
     x += zeit.getWidth() + 20;
     trank_zahl.setCaption("000");
