@@ -13,19 +13,16 @@
 namespace {
 SeilMenue* seil(ZefHeadless& h, int armreifen, uint32_t seed, bool regeln_zu = true)
 {
-    h.frames(2);
-    spieler_anlegen("Tilda");
-    gzef_aktueller_spieler.armreifen = armreifen;
-    gzef_aktueller_spieler.verzoegertraenke = 2;
-    gzef_aktueller_spieler.seil_rekord = 12;
-    ggfw_random.seed_mt(seed);
-    ggfw_menu_handler.callMenu(ZEF_SEIL);
-    h.frames(3);
+    SeilMenue* m = spiel_oeffnen<SeilMenue>(h, ZEF_SEIL, seed, [=](Spieler& s) {
+        s.armreifen = armreifen;
+        s.verzoegertraenke = 2;
+        s.seil_rekord = 12;
+    });
     if (regeln_zu) {
         h.key(gcn::Key::ENTER);
         h.frames(2);
     }
-    return dynamic_cast<SeilMenue*>(ggfw_menu_handler.instance(ZEF_SEIL));
+    return m;
 }
 
 // Lays the first n pieces of a winning way, through the screen's keys.

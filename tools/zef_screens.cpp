@@ -204,14 +204,10 @@ std::vector<Shot> all_shots()
                      }});
     // the castle game, seed fixed; a game is played by reading the task from the screen
     auto burg = [](ZefHeadless& h, int ruestung) {
-        h.frames(2);
-        spieler_anlegen("Tilda");
-        gzef_aktueller_spieler.ruestung = ruestung;
-        gzef_aktueller_spieler.verzoegertraenke = 2;
-        ggfw_random.seed_mt(17);
-        ggfw_menu_handler.callMenu(ZEF_BURG);
-        h.frames(3);
-        return dynamic_cast<BurgMenue*>(ggfw_menu_handler.instance(ZEF_BURG));
+        return spiel_oeffnen<BurgMenue>(h, ZEF_BURG, 17, [=](Spieler& s) {
+            s.ruestung = ruestung;
+            s.verzoegertraenke = 2;
+        });
     };
     auto burg_antwort = [](ZefHeadless& h, BurgMenue* b, bool richtig) {
         while (b->getPhase() != 3 && b->getPhase() != 6 && !b->istErgebnis()) h.frame();
@@ -249,16 +245,12 @@ std::vector<Shot> all_shots()
                      }});
     // the divisor labyrinth, walked along its path by the screens tool
     auto lab = [](ZefHeadless& h, int helm) {
-        h.frames(2);
-        spieler_anlegen("Tilda");
-        gzef_aktueller_spieler.helm = helm;
-        gzef_aktueller_spieler.heiltraenke = 3;
-        gzef_karte.zuruecksetzen();
-        gzef_karte.ziel = KartenPos(3, 3);
-        ggfw_random.seed_mt(23);
-        ggfw_menu_handler.callMenu(ZEF_LABYRINTH);
-        h.frames(3);
-        return dynamic_cast<LabMenue*>(ggfw_menu_handler.instance(ZEF_LABYRINTH));
+        return spiel_oeffnen<LabMenue>(h, ZEF_LABYRINTH, 23, [=](Spieler& s) {
+            s.helm = helm;
+            s.heiltraenke = 3;
+            gzef_karte.zuruecksetzen();
+            gzef_karte.ziel = KartenPos(3, 3);
+        });
     };
     // walks n tiles of the path (all of it for n < 0)
     // walks n tiles of the path (all of it for n < 0)
@@ -298,12 +290,7 @@ std::vector<Shot> all_shots()
                      }});
     // the snake game
     auto schlange = [](ZefHeadless& h, int level, int schritte) {
-        h.frames(2);
-        spieler_anlegen("Tilda");
-        gzef_aktueller_spieler.level = level;
-        ggfw_random.seed_mt(31);
-        ggfw_menu_handler.callMenu(ZEF_SCHLANGE);
-        h.frames(3);
+        spiel_oeffnen<SchlaMenue>(h, ZEF_SCHLANGE, 31, [=](Spieler& s) { s.level = level; });
         for (int n = 0; n < schritte; ++n) {
             h.key(gcn::Key::ENTER);
             h.frames(2);
@@ -330,14 +317,10 @@ std::vector<Shot> all_shots()
                      }});
     // the barrel code game, guesses typed with the digit keys
     auto fass = [](ZefHeadless& h, int ringe) {
-        h.frames(2);
-        spieler_anlegen("Tilda");
-        gzef_aktueller_spieler.ringe = ringe;
-        gzef_aktueller_spieler.heiltraenke = 2;
-        ggfw_random.seed_mt(41);
-        ggfw_menu_handler.callMenu(ZEF_FASS);
-        h.frames(3);
-        return dynamic_cast<FassOeffnenMenue*>(ggfw_menu_handler.instance(ZEF_FASS));
+        return spiel_oeffnen<FassOeffnenMenue>(h, ZEF_FASS, 41, [=](Spieler& s) {
+            s.ringe = ringe;
+            s.heiltraenke = 2;
+        });
     };
     auto fass_rate = [](ZefHeadless& h, FassOeffnenMenue* m, std::vector<int> farben) {
         CodeKnack& k = m->spiel();
@@ -374,14 +357,10 @@ std::vector<Shot> all_shots()
                      }});
     // the boxes game, pushed with the cursor keys along a found way
     auto kisten = [](ZefHeadless& h, int amulette) {
-        h.frames(2);
-        spieler_anlegen("Tilda");
-        gzef_aktueller_spieler.amulette = amulette;
-        gzef_aktueller_spieler.heiltraenke = 2;
-        ggfw_random.seed_mt(77);
-        ggfw_menu_handler.callMenu(ZEF_KISTEN);
-        h.frames(3);
-        return dynamic_cast<KistenMenue*>(ggfw_menu_handler.instance(ZEF_KISTEN));
+        return spiel_oeffnen<KistenMenue>(h, ZEF_KISTEN, 77, [=](Spieler& s) {
+            s.amulette = amulette;
+            s.heiltraenke = 2;
+        });
     };
     auto schieben = [](ZefHeadless& h, KistenMenue* m, double anteil) {
         std::vector<int> weg = zef_kisten_weg(m->puzzle());

@@ -2,7 +2,10 @@
 #define ZEF_SCREENS_SHOTS_H
 
 // One picture of the screens tool: a name and how to get the screen there.
+#include "gfw_menu.h"
+#include "gfw_random.h"
 #include "zef_headless.h"
+#include "zef_spieler.h"
 
 #include <functional>
 #include <string>
@@ -12,6 +15,19 @@ struct Shot {
     std::string name;
     std::function<void(ZefHeadless&)> setup;
 };
+
+// A new player "Tilda" with the given counters, the seed fixed, and a game screen open.
+template <class T>
+T* spiel_oeffnen(ZefHeadless& h, int id, uint32_t seed, const std::function<void(Spieler&)>& werte)
+{
+    h.frames(2);
+    spieler_anlegen("Tilda");
+    werte(gzef_aktueller_spieler);
+    ggfw_random.seed_mt(seed);
+    ggfw_menu_handler.callMenu(id);
+    h.frames(3);
+    return dynamic_cast<T*>(ggfw_menu_handler.instance(id));
+}
 
 // Shots of the screens that keep them in files of their own (tools/shots_*.cpp).
 void shots_seil(std::vector<Shot>& shots);
