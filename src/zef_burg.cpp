@@ -16,7 +16,6 @@ namespace {
 const int UNTEN = 550;
 const int TREFFER_HOEHE = 260;   // where a ball meets the tower on screen
 const int BOGEN_HOEHE = 220;     // how high the drawn arc rises above the straight line
-const gcn::Color REGEL_FARBE(160, 160, 160, 255);
 }
 
 int BurgAufgabe::ergebnis() const
@@ -174,7 +173,7 @@ gcn::Widget* BurgMenue::getTopWidget()
 void BurgMenue::fokusHook()
 {
     aufgaben.erzeugen(gzef_aktueller_spieler.ruestung);
-    regelnZeigen(TXT_BURG_REGELN_TITEL, TXT_BURG_REGELN, REGEL_FARBE);
+    regelnZeigen(TXT_BURG_REGELN_TITEL, TXT_BURG_REGELN);
     phase = 1;
 }
 

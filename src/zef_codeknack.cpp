@@ -23,7 +23,6 @@ namespace {
 const gcn::Color farben[CodeKnack::Farben] = {gcn::Color(255, 0, 0),   gcn::Color(255, 255, 0), gcn::Color(0, 255, 0),
                                               gcn::Color(0, 0, 255),   gcn::Color(255, 180, 0), gcn::Color(112, 0, 112)};
 const gcn::Color SCHWARZ(0, 0, 0), WEISS(255, 255, 255);
-const gcn::Color REGEL_FARBE(160, 160, 160, 255);
 }
 
 void CodeKnack::erzeugen(int ringe, int64_t start)
@@ -347,7 +346,7 @@ void FassOeffnenMenue::action(const gcn::ActionEvent& event)
     } else if (q == &leeren) {
         k.leeren();
     } else if (q == &regeln) {
-        regelnZeigen(TXT_REGELN_TITEL, TXT_FASS_REGELN, REGEL_FARBE);
+        regelnZeigen(TXT_REGELN_TITEL, TXT_FASS_REGELN);
     } else if (q == &verlassen) {
         ggfw_menu_handler.callMenu(ZEF_START);
     }

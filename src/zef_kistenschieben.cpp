@@ -1,9 +1,7 @@
 #include "zef_kistenschieben.h"
 
 #include "gfw_display.h"
-#include "gfw_dialog.h"
 #include "gfw_error.h"
-#include "gfw_gameloop.h"
 #include "gfw_settings.h"
 #include "gui/gfw_graphics.h"
 #include "zef_karte.h"
@@ -16,13 +14,11 @@
 #include <guichan/key.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <queue>
 #include <string>
 #include <unordered_set>
 
 namespace {
-const gcn::Color REGEL_FARBE(160, 160, 160, 255);
 
 struct Lage {
     int waende, abstand, erste, w, h;
@@ -285,7 +281,7 @@ struct Loeser {
     {
         std::vector<std::pair<int, int>> weg;
         if (ausgang < 0) return weg;
-        std::string lage(n + 2, '\0');
+        std::string lage(n + 1, '\0');
         int spieler = -1;
         for (int x = 0; x < w; ++x)
             for (int y = 0; y < h; ++y) {
@@ -296,11 +292,8 @@ struct Loeser {
         for (int k = 0; k < n; ++k)
             if (lage[k] && weite[static_cast<unsigned char>(lage[k]) - 1] < 0) return weg;
         std::vector<char> frei;
-        // the figure's cell is stored in two bytes: grids have up to 19 x 13 cells
-        auto setze_spieler = [&](std::string& l, int s) {
-            l[n] = static_cast<char>(s & 0xff);
-            l[n + 1] = static_cast<char>(s >> 8);
-        };
+        // after the boxes, the figure's cell: grids have at most 19 x 13 cells, one byte each
+        auto setze_spieler = [&](std::string& l, int s) { l[n] = static_cast<char>(s); };
         setze_spieler(lage, erreichbar(lage, spieler, frei));
         std::vector<Knoten> knoten{{lage, -1, 0, 0, 0}};
         std::unordered_set<std::string> gesehen{lage};
@@ -319,8 +312,7 @@ struct Loeser {
                 std::reverse(weg.begin(), weg.end());
                 return weg;
             }
-            int s = static_cast<unsigned char>(l[n]) | static_cast<unsigned char>(l[n + 1]) << 8;
-            erreichbar(l, s, frei);
+            erreichbar(l, static_cast<unsigned char>(l[n]), frei);
             belegt.assign(w * h, 0);
             for (int k = 0; k < n; ++k)
                 if (l[k]) belegt[static_cast<unsigned char>(l[k]) - 1] = 1;
@@ -498,16 +490,6 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     escape_knopf = &verlassen;
 }
 
-void KistenMenue::keyPressed(gcn::KeyEvent& event)
-{
-    if (!event.isConsumed() && event.getKey().getValue() == gcn::Key::SPACE) {
-        trank_knopf.isEnabled() && trank_knopf.isVisible() ? (void)trank() : (void)0;
-        event.consume();
-        return;
-    }
-    ZefMiniSpiel::keyPressed(event);
-}
-
 bool KistenMenue::bewegen(int r)
 {
     static const int dx[4] = {0, 1, -1, 0}, dy[4] = {-1, 0, 0, 1};
@@ -540,9 +522,7 @@ void KistenMenue::action(const gcn::ActionEvent& event)
     if (q == &verlassen) {
         zurueck();
     } else if (q == &regeln) {
-        auto* d = new GfwDialog("", zef_text(TXT_KISTEN_REGELN), zef_text(TXT_OK));
-        d->setColor(REGEL_FARBE);
-        ggfw_game_loop->showDialog(d);
+        regelnZeigen(0, TXT_KISTEN_REGELN);
     } else if (q == &trank_knopf) {
         trank();
     }

@@ -78,7 +78,6 @@ public:
 
     gcn::Widget* getTopWidget() override { return this; }
     void action(const gcn::ActionEvent& event) override;
-    void keyPressed(gcn::KeyEvent& event) override;
 
     // for tests and the screens tool
     KistenPuzzle& puzzle() { return p; }

@@ -85,7 +85,7 @@ BITMAP* ZefMiniSpiel::bitmap(const char* pfad, const char* member)
 
 void ZefMiniSpiel::regelnZeigen(int titel, int text, const gcn::Color& farbe)
 {
-    auto* d = new GfwDialog(zef_text(titel), zef_text(text), zef_text(TXT_DIALOG_OK));
+    auto* d = new GfwDialog(titel ? zef_text(titel) : "", zef_text(text), zef_text(TXT_DIALOG_OK));
     d->setColor(farbe);
     ggfw_game_loop->showDialog(d);
 }

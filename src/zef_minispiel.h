@@ -72,8 +72,8 @@ protected:
     gcn::Image* bild(const char* pfad, const char* member = nullptr);
     // A bitmap for a board that draws itself.
     BITMAP* bitmap(const char* pfad, const char* member = nullptr);
-    // The rules dialog: title, text, one OK button.
-    void regelnZeigen(int titel, int text, const gcn::Color& farbe);
+    // The rules dialog: title (0 for none), text, one OK button, the games' grey.
+    void regelnZeigen(int titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255));
     // A button with a text number, listened to, coloured as every game button.
     void knopfBauen(gcn::PressButton& knopf, int text);
 

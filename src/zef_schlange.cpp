@@ -19,7 +19,6 @@ const int segment_pos[SchlangenKette::MaxSegmente][2] = {
     {90, 130},  {40, 170},  {70, 230},  {130, 260}, {200, 260}, {270, 260}, {340, 260}, {410, 260}, {480, 260},
     {550, 260}, {620, 260}, {690, 300}, {690, 360}, {630, 400}, {560, 400}, {490, 400}, {420, 400}, {350, 400},
     {280, 400}, {210, 400}, {140, 400}, {70, 400},  {50, 430}};
-const gcn::Color REGEL_FARBE(160, 160, 160, 255);
 }
 
 void SchlangenKette::starten(int level)
@@ -260,6 +259,6 @@ void SchlaMenue::action(const gcn::ActionEvent& event)
     } else if (q == &verlassen) {
         zurueck();
     } else if (q == &regeln) {
-        regelnZeigen(TXT_REGELN_TITEL, TXT_SCHLANGE_REGELN, REGEL_FARBE);
+        regelnZeigen(TXT_REGELN_TITEL, TXT_SCHLANGE_REGELN);
     }
 }

@@ -17,7 +17,6 @@
 #include <string>
 
 namespace {
-const gcn::Color REGEL_FARBE(160, 160, 160, 255);
 const gcn::Color RAHMEN(60, 83, 60);
 const gcn::Color HELL(192, 196, 172), DUNKEL(172, 192, 152);
 const gcn::Color FEST_PUNKT(0, 0, 140), GRUEN(20, 200, 30), ROT(220, 20, 20);
@@ -260,7 +259,7 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     debug_label.setVisible(false);
     add(&debug_label, 520, 500);
 
-    regelnZeigen(TXT_SEIL_TITEL, TXT_SEIL_REGELN, REGEL_FARBE);
+    regelnZeigen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     k.starten(jetzt());
 }
 
@@ -290,7 +289,7 @@ void SeilMenue::action(const gcn::ActionEvent& event)
         trank_knopf.setEnabled(false);
         k.trank();
     } else if (q == &regeln) {
-        regelnZeigen(TXT_SEIL_TITEL, TXT_SEIL_REGELN, REGEL_FARBE);
+        regelnZeigen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     }
 }
 

@@ -16,7 +16,6 @@
 namespace {
 const gcn::Color WEG_FARBE(204, 153, 102);
 const gcn::Color ROT(255, 0, 0);
-const gcn::Color REGEL_FARBE(160, 160, 160, 255);
 const int KACHEL = 40;
 }
 
@@ -365,7 +364,7 @@ void LabMenue::enter()
 void LabMenue::action(const gcn::ActionEvent& event)
 {
     if (event.getSource() == &haupt) zurueck();
-    else if (event.getSource() == &regeln) regelnZeigen(TXT_REGELN_TITEL, TXT_LAB_REGELN, REGEL_FARBE);
+    else if (event.getSource() == &regeln) regelnZeigen(TXT_REGELN_TITEL, TXT_LAB_REGELN);
 }
 
 void LabMenue::auswerten(long t)
