@@ -256,9 +256,6 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
         b->setFocusable(false);
     escape_knopf = &verlassen;
 
-    debug_label.setVisible(false);
-    add(&debug_label, 520, 500);
-
     regelnZeigen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     k.starten(jetzt());
 }
@@ -267,6 +264,7 @@ void SeilMenue::text(gcn::Label& label, int nummer, int wert)
 {
     char puffer[256];
     snprintf(puffer, sizeof puffer, zef_text(nummer), wert);
+    if (label.getCaption() == puffer) return;
     label.setCaption(puffer);
     label.adjustSize();
 }
@@ -323,10 +321,6 @@ void SeilMenue::spielLogik(long t)
         vorschauZeigen();
         k.lege = LegenGezeigt;
     }
-    char puffer[64];
-    snprintf(puffer, sizeof puffer, "cur=%d fest=%d", pfad, k.seil_laenge);
-    debug_label.setCaption(puffer);
-    debug_label.adjustSize();
     if (k.lauf == LaufHalt || k.lege == LegenSchnell) {
         naechste.setVisible(false);
         for (gcn::Icon& v : vorschau) v.setVisible(false);

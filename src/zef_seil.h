@@ -99,7 +99,7 @@ private:
     gcn::Icon vorschau[3];
     gcn::Icon armreif_icon;
     gcn::Label naechste, ziel_label, naegel_label, ersetzt_label, countdown_label, weg_label;
-    gcn::Label rekord, ergebnis, punkte_label, countdown, debug_label;
+    gcn::Label rekord, ergebnis, punkte_label, countdown;
     gcn::PressButton verlassen, start, regeln;
     gcn::FadingImageButton trank_knopf;
     gcn::Label trank_zahl;

@@ -8,7 +8,6 @@
 #include "gfw_strings.h"
 #include "zef_karte.h"
 #include "zef_kartengenerator.h"
-#include "zef_quest_regeln.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -83,8 +82,6 @@ StartMenue::StartMenue()
         x += b->getWidth() + 20;
     }
     quests.setEnabled(gzef_aktueller_spieler.laufende_quests >= 0);
-    // a scroll picked up in this world starts a quest (tests may have swapped the hook)
-    zef_quest_anmelden();
 
     p_minime_image = gcn::Image::load("data/minime.png", true);
     minime_icon.setImage(p_minime_image);

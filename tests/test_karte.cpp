@@ -121,6 +121,7 @@ protected:
         gzef_alle_spieler.clear();
         gzef_letzter_kachelinhalt = 0;
         gequestet = 0;
+        alter_haken = gzef_quest_starten;
         gzef_quest_starten = &quest_start_zaehlen;
         ggfw_random.seed_mt(1u);
         karte.zuruecksetzen();
@@ -128,7 +129,7 @@ protected:
     }
     void TearDown() override
     {
-        gzef_quest_starten = nullptr;
+        gzef_quest_starten = alter_haken;
         ggfw_settings.all_users_root = alter_ordner;
         gzef_alle_spieler.clear();
         std::string cmd = "rm -rf '" + ordner + "'";
@@ -146,6 +147,7 @@ protected:
 
     WeltKarte karte;
     std::string ordner, alter_ordner;
+    void (*alter_haken)() = nullptr;
 };
 
 }  // namespace
