@@ -134,10 +134,7 @@ BurgMenue::BurgMenue() : ZefMiniSpiel("src/zef_burg")
     haupt.setEnabled(false);
     add(&haupt, x, UNTEN);
     x += haupt.getWidth() + 20;
-    trank_knopf.setImage(p_verzoeger_image);
-    trank_knopf.setSize(p_verzoeger_image->getWidth() + 4, p_verzoeger_image->getHeight() + 4);
-    trank_knopf.setFocusable(false);
-    trank_knopf.addActionListener(this);
+    zef_bild_knopf(trank_knopf, p_verzoeger_image, this);
     add(&trank_knopf, x, UNTEN - (trank_knopf.getHeight() - haupt.getHeight()) / 2);
     x += trank_knopf.getWidth() + 5;
     trank_zahl.setCaption("0000");

@@ -242,14 +242,11 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
 
     widget.setBaseColor(gcn::Color(216, 208, 176, 255));
     add(&widget, 275, 40);
-    pruefen.setImage(p_haken_image);
-    leeren.setImage(p_kreuz_image);
+    zef_bild_knopf(pruefen, p_haken_image, this);
+    zef_bild_knopf(leeren, p_kreuz_image, this);
     // laid out by hand: the bar's own sizing would squeeze picture buttons to their caption
     int x = 5;
     for (auto* b : {&pruefen, &leeren}) {
-        b->setSize(p_haken_image->getWidth() + 6, p_haken_image->getHeight() + 6);
-        b->setFocusable(false);
-        b->addActionListener(this);
         leiste.add(b, x, 5);
         x += b->getWidth() + 5;
     }

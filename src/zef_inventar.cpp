@@ -165,13 +165,7 @@ gcn::Image* InventarMenue::bild(const char* pfad, const char* member)
     return bilder.back();
 }
 
-void InventarMenue::knopfBauen(gcn::PressButton& b, const std::string& text)
-{
-    b.setCaption(text);
-    b.adjustSize();
-    b.setBaseColor(ggfw_settings.button_color);
-    b.addActionListener(this);
-}
+void InventarMenue::knopfBauen(gcn::PressButton& b, const std::string& text) { zef_knopf(b, text, this); }
 
 InventarMenue::InventarMenue() : top_drei(3, 3)
 {

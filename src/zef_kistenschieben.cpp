@@ -474,11 +474,7 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     trank_zahl.setCaption(std::to_string(s.heiltraenke));
     add(&trank_zahl, x, y + 5);
     x += trank_zahl.getWidth();
-    gcn::Image* trank_bild = bild("data/heiltrank_space.png");
-    trank_knopf.setImage(trank_bild);
-    trank_knopf.setSize(trank_bild->getWidth() + 6, trank_bild->getHeight() + 6);
-    trank_knopf.setFocusable(false);
-    trank_knopf.addActionListener(this);
+    zef_bild_knopf(trank_knopf, bild("data/heiltrank_space.png"), this);
     add(&trank_knopf, x, y - 8);
     x += trank_knopf.getWidth() + 20;
     gcn::Image* amulett_bild = bild("data/amulett_silber.png");

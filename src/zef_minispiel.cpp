@@ -90,13 +90,24 @@ void ZefMiniSpiel::regelnZeigen(int titel, int text, const gcn::Color& farbe)
     ggfw_game_loop->showDialog(d);
 }
 
-void ZefMiniSpiel::knopfBauen(gcn::PressButton& knopf, int text)
+void zef_knopf(gcn::Button& knopf, const std::string& text, gcn::ActionListener* l)
 {
-    knopf.setCaption(zef_text(text));
+    knopf.setCaption(text);
     knopf.adjustSize();
     knopf.setBaseColor(ggfw_settings.button_color);
-    knopf.addActionListener(this);
+    knopf.addActionListener(l);
 }
+
+void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListener* l)
+{
+    knopf.setImage(bild);
+    knopf.setSize(bild->getWidth() + 6, bild->getHeight() + 6);
+    knopf.setFocusable(false);
+    knopf.setBaseColor(ggfw_settings.button_color);
+    knopf.addActionListener(l);
+}
+
+void ZefMiniSpiel::knopfBauen(gcn::PressButton& knopf, int text) { zef_knopf(knopf, zef_text(text), this); }
 
 long ZefMiniSpiel::jetzt() const { return gfw_clock_ms(); }
 

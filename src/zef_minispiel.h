@@ -14,6 +14,7 @@
 #include <guichan/image.hpp>
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/icon.hpp>
+#include <guichan/widgets/imagebutton.hpp>
 
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ enum ZefAusruestung {
 
 // Pictures of a piece of equipment rising and breaking; null for the greaves.
 const char* zef_ausruestung_bild(int art, bool kaputt);
+// A text button coloured as every button of the game, listened to by l.
+void zef_knopf(gcn::Button& knopf, const std::string& text, gcn::ActionListener* l);
+// A picture button framed round its picture; it never takes the focus, so Enter stays with the screen.
+void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListener* l);
 // A picture a screen cannot do without: a missing one stops with the source and member name.
 gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member = nullptr);
 

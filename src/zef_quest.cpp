@@ -65,13 +65,6 @@ void text_box(gcn::TextBox& box, const std::string& text, int breite, const gcn:
     box.setSize(widest + 4, box.getFont()->getHeight() * static_cast<int>(box.getNumberOfRows()));
 }
 
-void bild_knopf(gcn::ImageButton& k, gcn::Image* b, gcn::ActionListener* l)
-{
-    k.setImage(b);
-    k.setSize(b->getWidth() + 6, b->getHeight() + 6);
-    k.setFocusable(false);
-    k.addActionListener(l);
-}
 
 }  // namespace
 
@@ -125,13 +118,12 @@ QuestMenue::QuestMenue() : p_spezial_image(QuestDaten::anzahl_quests, QuestDaten
         add(&platz_icon[i], PLATZ_X[i], PLATZ_Y[i]);
     }
     for (int i = 0; i < 5; ++i) {
-        bild_knopf(wahl_knopf[i], p_zutat_image[0], this);
+        zef_bild_knopf(wahl_knopf[i], p_zutat_image[0], this);
         wahl_knopf[i].setBaseColor(gcn::Color(255, 236, 150));
         wahl_knopf[i].setVisible(false);
         add(&wahl_knopf[i], WAHL_X[i], WAHL_Y[i]);
     }
-    bild_knopf(leeren_knopf, p_kreuz_image, this);
-    leeren_knopf.setBaseColor(ggfw_settings.button_color);
+    zef_bild_knopf(leeren_knopf, p_kreuz_image, this);
     add(&leeren_knopf, 210, 490);
 
     const gcn::Color papier(255, 244, 214);
@@ -144,21 +136,17 @@ QuestMenue::QuestMenue() : p_spezial_image(QuestDaten::anzahl_quests, QuestDaten
     add(&info_rahmen, 285, 590 - info_rahmen.getHeight());
 
     // the giver and the banner over its corner
-    bild_knopf(geber_knopf, p_quest_image[0], this);
+    zef_bild_knopf(geber_knopf, p_quest_image[0], this);
     geber_knopf.setBaseColor(gcn::Color(230, 200, 215));
     add(&geber_knopf, 20, 20);
     status.setVisible(false);
     add(&status, 25, 30);
-    abgeben_knopf.setCaption(zef_text(TXT_QUEST_ABGEBEN));
-    abgeben_knopf.adjustSize();
-    abgeben_knopf.setBaseColor(ggfw_settings.button_color);
-    abgeben_knopf.addActionListener(this);
+    zef_knopf(abgeben_knopf, zef_text(TXT_QUEST_ABGEBEN), this);
     add(&abgeben_knopf, geber_knopf.getX() + geber_knopf.getWidth() + 10, 30);
 
     int y = ZEILEN_Y;
     for (int art = 0; art < ZutatArten; ++art) {
-        bild_knopf(hinein_knopf[art], p_kessel_btn_image, this);
-        hinein_knopf[art].setBaseColor(ggfw_settings.button_color);
+        zef_bild_knopf(hinein_knopf[art], p_kessel_btn_image, this);
         add(&hinein_knopf[art], ZEILEN_X, y);
         zahl_label[art].setForegroundColor(SCHRIFT);
         zahl_label[art].setCaption("999");
@@ -183,10 +171,7 @@ QuestMenue::QuestMenue() : p_spezial_image(QuestDaten::anzahl_quests, QuestDaten
         y += p_orden_image[q]->getHeight() + ORDEN_ABSTAND;
     }
 
-    zurueck_knopf.setCaption(zef_text(TXT_ZURUECK_SPIEL));
-    zurueck_knopf.adjustSize();
-    zurueck_knopf.setBaseColor(ggfw_settings.button_color);
-    zurueck_knopf.addActionListener(this);
+    zef_knopf(zurueck_knopf, zef_text(TXT_ZURUECK_SPIEL), this);
     add(&zurueck_knopf, 20, 550);
 
     auffrischen();

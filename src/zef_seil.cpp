@@ -227,10 +227,7 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     start.setEnabled(false);
     add(&start, x, unten);
     x += start.getWidth() + 5;
-    trank_knopf.setImage(p_verzoeger_image);
-    trank_knopf.setSize(p_verzoeger_image->getWidth() + 6, p_verzoeger_image->getHeight() + 6);
-    trank_knopf.setBaseColor(ggfw_settings.button_color);
-    trank_knopf.addActionListener(this);
+    zef_bild_knopf(trank_knopf, p_verzoeger_image, this);
     add(&trank_knopf, x, unten - 8);
     x += trank_knopf.getWidth() + 5;
     trank_zahl.setCaption("000");
