@@ -311,23 +311,12 @@ TEST(QuestKesselRegeln, GivingBackReturnsEachEntry)
 TEST(QuestTexte, EveryStepHasATitleAndAMessageInEveryLanguage)
 {
     for (const char* sprache : {"en", "de", "fr"}) {
-        std::string text;
-        ASSERT_TRUE(gfw_read_file(std::string(ZEF_RUN_DIR) + "/data/zef." + sprache + ".txt", text));
-        std::set<int> da;
-        size_t pos = 0;
-        while (pos < text.size()) {
-            size_t nl = text.find('\n', pos);
-            if (nl == std::string::npos) nl = text.size();
-            int n;
-            std::string t;
-            if (gfw_parse_text_line(text.substr(pos, nl - pos), n, t) && !t.empty()) da.insert(n);
-            pos = nl + 1;
-        }
+        std::map<int, std::string> da = zef_sprachtabelle(sprache);
         for (int q = 0; q < 7; ++q) {
-            EXPECT_TRUE(da.count(TXT_QUEST_NAME + 10 * q)) << sprache << " " << q;
+            EXPECT_FALSE(da[TXT_QUEST_NAME + 10 * q].empty()) << sprache << " " << q;
             for (int b = 0; b < gzef_quest_daten.schritt_anzahl(q); ++b) {
-                EXPECT_TRUE(da.count(TXT_QUEST_SCHRITT_TITEL + 10 * q + b)) << sprache << " " << q << "," << b;
-                EXPECT_TRUE(da.count(TXT_QUEST_NACHRICHT + 10 * q + b)) << sprache << " " << q << "," << b;
+                EXPECT_FALSE(da[TXT_QUEST_SCHRITT_TITEL + 10 * q + b].empty()) << sprache << " " << q << "," << b;
+                EXPECT_FALSE(da[TXT_QUEST_NACHRICHT + 10 * q + b].empty()) << sprache << " " << q << "," << b;
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "gfw_strings.h"
 #include "gui/gfw_graphics.h"
 #include "gfw_display_headless.h"
+#include "zef_test_basis.h"
 
 #include <gtest/gtest.h>
 
@@ -31,22 +32,6 @@ std::vector<std::string> source_files()
     return out;
 }
 
-std::map<int, std::string> load_language(const std::string& lang)
-{
-    std::map<int, std::string> table;
-    std::string text;
-    EXPECT_TRUE(gfw_read_file(std::string(ZEF_RUN_DIR) + "/data/zef." + lang + ".txt", text)) << lang;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        int n;
-        std::string t;
-        if (gfw_parse_text_line(text.substr(pos, nl - pos), n, t)) table[n] = t;
-        pos = nl + 1;
-    }
-    return table;
-}
 
 std::string placeholders(const std::string& s)
 {
@@ -79,9 +64,9 @@ TEST(Ressourcen, EveryTextNumberExistsInEveryLanguageWithTheSamePlaceholders)
 {
     std::set<int> used = text_numbers_in_code();
     for (int framework : {100, 110, 111, 112, 120, 999}) EXPECT_TRUE(used.count(framework)) << framework;
-    auto en = load_language("en");
+    auto en = zef_sprachtabelle("en");
     for (const char* lang : {"en", "de", "fr"}) {
-        auto table = load_language(lang);
+        auto table = zef_sprachtabelle(lang);
         for (int n : used) {
             auto it = table.find(n);
             if (it == table.end()) {

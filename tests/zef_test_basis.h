@@ -5,11 +5,33 @@
 // calendar time, and the whole game on the headless display.
 
 #include "gfw_platform.h"
+#include "gfw_strings.h"
 #include "zef_headless.h"
 #include "zef_spieler.h"
 #include "zef_start.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+// The language file of the runtime folder as number -> text.
+inline std::map<int, std::string> zef_sprachtabelle(const std::string& lang)
+{
+    std::map<int, std::string> table;
+    std::string text;
+    EXPECT_TRUE(gfw_read_file(std::string(ZEF_RUN_DIR) + "/data/zef." + lang + ".txt", text)) << lang;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        int n;
+        std::string t;
+        if (gfw_parse_text_line(text.substr(pos, nl - pos), n, t)) table[n] = t;
+        pos = nl + 1;
+    }
+    return table;
+}
 
 inline void zef_spieler_vergessen()
 {
