@@ -41,7 +41,7 @@ bench: build
 
 # Fuzzing needs clang's libFuzzer; the targets read bytes the way the game reads files.
 FUZZ_SRC := gfw2/gfw_ini.cpp gfw2/gfw_error.cpp gfw2/gfw_platform.cpp gfw2/gfw_settings.cpp gfw2/gfw_strings.cpp
-FUZZ_FLAGS := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -Igfw2 -Isrc
+FUZZ_FLAGS := -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -Igfw2
 $(BUILD)/fuzz/%: fuzz/%.cpp $(FUZZ_SRC) gfw2/*.h
 	@mkdir -p $(BUILD)/fuzz
 	clang++ $(FUZZ_FLAGS) $< $(FUZZ_SRC) -lguichan -o $@

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -770,6 +771,14 @@ TEST(ZefZufall, NeverAnswersTheRangeItself)
     std::mt19937 ref(5u);
     for (int k = 0; k < 1000; ++k) EXPECT_EQ(ref_rand(ref, 7), zef_zufall(7));
     EXPECT_EQ(0, zef_zufall(0));
-    EXPECT_EQ(0, zef_zufall(-3));
-    EXPECT_TRUE(genau_gezogen(5u, 1002));   // one draw each, also for an empty range
+    ref();
+    // a negative range truncates toward zero, as the clock maze needs: n + 1 .. 0
+    std::set<int> gesehen;
+    for (int k = 0; k < 1000; ++k) {
+        int r = zef_zufall(-3);
+        EXPECT_EQ(ref_rand(ref, -3) + 0, r);
+        gesehen.insert(r);
+    }
+    EXPECT_EQ((std::set<int>{-2, -1, 0}), gesehen);
+    EXPECT_TRUE(genau_gezogen(5u, 2001));   // one draw each, also for an empty or negative range
 }

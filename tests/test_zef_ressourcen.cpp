@@ -16,22 +16,28 @@
 
 namespace {
 
+// Every source file below src/ and gfw2/, whatever folder it lives in.
+void source_files_in(const std::string& dir, std::vector<std::string>& out)
+{
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        if (e->d_type == DT_DIR) source_files_in(dir + n + "/", out);
+        else if (n.size() > 4 && (n.substr(n.size() - 4) == ".cpp" || n.substr(n.size() - 2) == ".h")) out.push_back(dir + n);
+    }
+    closedir(d);
+}
+
 std::vector<std::string> source_files()
 {
     std::vector<std::string> out;
-    for (const char* sub : {"/src/", "/gfw2/", "/gfw2/gui/"}) {
-        std::string dir = std::string(ZEF_SOURCE_DIR) + sub;
-        DIR* d = opendir(dir.c_str());
-        if (!d) continue;
-        while (dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && (n.substr(n.size() - 4) == ".cpp" || n.substr(n.size() - 2) == ".h")) out.push_back(dir + n);
-        }
-        closedir(d);
-    }
+    for (const char* sub : {"/src/", "/gfw2/"}) source_files_in(std::string(ZEF_SOURCE_DIR) + sub, out);
+    // a moved folder must not silently empty the checks below
+    EXPECT_GT(out.size(), 60u);
     return out;
 }
-
 
 std::string placeholders(const std::string& s)
 {

@@ -24,23 +24,6 @@
 
 struct Spieler;
 
-// Text numbers of the inventory.
-enum ZefInventarTextId {
-    TXT_INV_BUBBLE_SPIELEN = 1201,
-    TXT_INV_JUWEL_SPIELEN = 1202,
-    TXT_INV_JUWEL_REGELN_TITEL = 1206,
-    TXT_INV_JUWEL_REGELN = 1207,
-    TXT_INV_VERKAUFEN = 1208,
-    TXT_INV_BUBBLE_REGELN_TITEL = 1209,
-    TXT_INV_BUBBLE_REGELN = 1210,
-    TXT_INV_BUBBLE_TOP = 1211,
-    TXT_INV_JUWEL_TOP = 1212,
-    TXT_INV_TOP_ZEILE = 1213,
-    TXT_INV_SEIL_TOP = 1214,
-    TXT_INV_TEXT_MELDUNG = 20000,   // + n, text viewer for n <= 99
-    TXT_INV_TEXT_TITEL = 20100      // + n
-};
-
 static const int ZEF_BONUS_PREIS = 5;       // gold for one bonus game
 static const int ZEF_AMULETT_GOLD_AB = 66;  // from here on the gold amulet shows
 

@@ -6,6 +6,8 @@
 // the end gate. Pure rules: no screen, no pictures, no texts.
 
 #include "zef_main.h"
+#include "zef_richtung.h"
+#include "zef_zufall.h"
 
 #include <cstdint>
 #include <vector>
@@ -63,14 +65,6 @@ enum BeuteCode : int {
     BeuteSprungfeder = 10,     // sprungfedern + 1
     BeuteGold = 18,            // gold + 1
     BeuteSchluessel = 19       // the map's schluessel becomes true
-};
-
-// Directions of WeltKarte::gehe.
-enum Richtung : int {
-    RichtungOben = 0,     // row - 1
-    RichtungRechts = 1,   // column + 1
-    RichtungLinks = 2,    // column - 1
-    RichtungUnten = 3     // row + 1
 };
 
 // A tile position: column i, row j. (-1, -1) means no position.
@@ -167,9 +161,5 @@ extern int gzef_letzter_kachelinhalt;
 // Starts a quest when a quest scroll is picked up. The quest module sets it to
 // quest_starten at start-up; while it is unset a scroll is only removed.
 extern void (*gzef_quest_starten)();
-
-// rand(n) of the rules, 0..n-1. The generator answers n itself once in 2^32
-// draws; that value is taken as n - 1, so no rule ever sees it. One draw either way.
-int zef_zufall(int n);
 
 #endif

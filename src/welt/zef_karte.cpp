@@ -8,14 +8,6 @@ WeltKarte gzef_karte;
 int gzef_letzter_kachelinhalt = 0;
 void (*gzef_quest_starten)() = nullptr;
 
-int zef_zufall(int n)
-{
-    int r = gfw_random_int(n);
-    if (n <= 0) return 0;   // rand(0) is 0; a negative range never arises from the rules
-    if (r >= n) r = n - 1;
-    return r;
-}
-
 namespace {
 
 bool im_gitter(int i, int j)

@@ -16,17 +16,6 @@
 #include <guichan/widgets/label.hpp>
 #include <guichan/widgets/textbox.hpp>
 
-enum QuestTextId {
-    TXT_QUEST_ABGEBEN = 2000,
-    TXT_QUEST_ZU_WENIG = 2001,
-    TXT_QUEST_ZU_WENIG_TITEL = 2002,
-    TXT_QUEST_SCHRITT_FERTIG = 2003,
-    TXT_QUEST_FERTIG = 2004,
-    TXT_QUEST_KESSEL_HILFE = 2005,
-    TXT_QUEST_NACHRICHT = 20000,   // + 10 * quest + step
-    TXT_QUEST_SCHRITT_TITEL = 20100   // + 10 * quest + step
-};
-
 class QuestMenue : public GfwSubMenuIfc, public gcn::Container, public gcn::ActionListener {
 public:
     QuestMenue();

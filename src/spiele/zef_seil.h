@@ -17,23 +17,6 @@
 
 #include <memory>
 
-enum ZefSeilText {
-    TXT_SEIL_NAECHSTE = 2300,
-    TXT_SEIL_ZIEL = 2301,
-    TXT_SEIL_ERSETZT = 2302,
-    TXT_SEIL_START = 2303,
-    TXT_SEIL_GEWONNEN = 2304,
-    TXT_SEIL_ZU_KURZ = 2305,
-    TXT_SEIL_PUNKTE = 2306,
-    TXT_SEIL_REKORD = 2307,
-    TXT_SEIL_NAEGEL = 2308,
-    TXT_SEIL_NAGEL_FEHLT = 2309,
-    TXT_SEIL_REGELN = 2310,
-    TXT_SEIL_COUNTDOWN = 2311,
-    TXT_SEIL_WEG = 2312,
-    TXT_SEIL_TITEL = 2313
-};
-
 class SeilWidget : public gcn::Widget, public gcn::MouseListener {
 public:
     static constexpr int Kachel = 60;
