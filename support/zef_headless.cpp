@@ -103,6 +103,13 @@ void ZefHeadless::click(int x, int y, int button)
     display->input().pushMouse(x, y, button, gcn::MouseInput::RELEASED);
 }
 
+void zef_klick_auf(ZefHeadless& h, const gcn::Widget& w)
+{
+    int x, y;
+    w.getAbsolutePosition(x, y);
+    h.click(x + w.getWidth() / 2, y + w.getHeight() / 2);
+}
+
 bool ZefHeadless::savePng(const std::string& path)
 {
     return gfw_save_bitmap(path, display->getShown());

@@ -4,6 +4,8 @@
 #include "gfw_display_headless.h"
 #include "gfw_gameloop.h"
 
+#include <guichan/widget.hpp>
+
 #include <string>
 
 // The whole game without a window: real loop, menu handler, screens and dialogs,
@@ -28,6 +30,9 @@ public:
 private:
     GfwNullLoop null_loop;
 };
+
+// A click in the middle of a widget, where it stands on the screen now.
+void zef_klick_auf(ZefHeadless& h, const gcn::Widget& w);
 
 // A fresh empty folder under /tmp.
 std::string zef_temp_dir(const std::string& tag);

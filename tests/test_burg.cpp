@@ -8,6 +8,7 @@
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_start.h"
+#include "gfw_random.h"
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
@@ -88,6 +89,113 @@ TEST(BurgAufgaben, OnlyTheFirstFifteenAreShuffledAndTheSeedRepeats)
     }
 }
 
+// A whole game on the rules alone: the clock moves in 25 ms frames, answer(task) gives
+// the typed number (or nothing) for each shown task.
+template <class Antwort>
+void spielen(BurgSpiel& b, Antwort antwort, long& t)
+{
+    while (!b.vorbei() && t < 10 * 60 * 1000) {
+        b.schritt(t);
+        if (b.phase == BurgPhase::Wartet || b.phase == BurgPhase::Fliegt) {
+            int zahl;
+            if (antwort(b.aktuelleAufgabe(), zahl)) b.antworten(zahl, t);
+        }
+        t += 25;
+    }
+}
+
+TEST(BurgSpiel, FifteenRightAnswersQuicklyRaiseSpeedAndBringTwoBreastplates)
+{
+    ggfw_random.seed_mt(5);
+    BurgSpiel b(100, 500);
+    b.aktivieren(3);
+    long t = 1000;
+    spielen(b, [](const BurgAufgabe& a, int& z) { z = a.ergebnis(); return true; }, t);
+    ASSERT_TRUE(b.vorbei());
+    EXPECT_TRUE(b.kanone_kaputt);
+    const ZefErgebnis& e = b.ergebnis();
+    EXPECT_TRUE(e.gewonnen);
+    EXPECT_EQ(25, e.punkte) << "15 right and the full time bonus of 10";
+    EXPECT_TRUE(e.tempo.hoch);
+    EXPECT_FALSE(e.tempo.runter);
+    EXPECT_EQ(AUSR_RUESTUNG, e.zaehler);
+    EXPECT_EQ(2, e.zaehler_delta);
+}
+
+TEST(BurgSpiel, MistakesLowerSpeedAndTheLastWrongAnswerCounts)
+{
+    ggfw_random.seed_mt(8);
+    BurgSpiel b(100, 500);
+    b.aktivieren(0);
+    long t = 0;
+    int n = 0;
+    // every fifth answer is wrong: tasks 0, 5, 10 and the last one (14) by skipping
+    spielen(b, [&n](const BurgAufgabe& a, int& z) { z = a.ergebnis() + (n++ % 5 == 0 ? 1 : 0); return true; }, t);
+    ASSERT_TRUE(b.vorbei());
+    EXPECT_GE(b.falsche, 1);
+    EXPECT_LE(b.falsche, 3);
+    const ZefErgebnis& e = b.ergebnis();
+    EXPECT_TRUE(e.gewonnen);
+    EXPECT_TRUE(e.tempo.runter);
+    EXPECT_EQ(0, e.zaehler_delta) << "only a game without a mistake brings a breastplate";
+    EXPECT_EQ(std::max(0, b.richtige - b.falsche), e.punkte);
+    EXPECT_FALSE(b.kanone_kaputt);
+}
+
+TEST(BurgSpiel, FourHitsLoseAndTheBreastplateBreaksOnTwoDrawsInTen)
+{
+    int gebrochen = 0, heil = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        ggfw_random.seed_mt(seed);
+        BurgSpiel b(100, 500);
+        b.aktivieren(5);
+        long t = 0;
+        // nobody answers: every ball hits; just before the fourth hit the next draws are known
+        GfwRandom vorher;
+        while (!b.vorbei()) {
+            if (b.treffer == 3) vorher = ggfw_random;
+            b.schritt(t);
+            t += 25;
+        }
+        EXPECT_EQ(4, b.treffer);
+        const ZefErgebnis& e = b.ergebnis();
+        EXPECT_FALSE(e.gewonnen);
+        EXPECT_EQ(0, e.punkte);
+        EXPECT_FALSE(e.tempo.hoch);
+        // the hit mark draws first, then the breaking draw
+        vorher.next();
+        bool bricht = static_cast<int>(vorher.next() / 4294967295.0 * 10) > 7;
+        EXPECT_EQ(bricht ? -1 : 0, e.zaehler_delta) << seed;
+        (bricht ? gebrochen : heil)++;
+    }
+    EXPECT_GT(gebrochen, 3);
+    EXPECT_GT(heil, 30);
+}
+
+TEST(BurgSpiel, ARightAnswerBeforeTheShotBurstsAndTheNextTaskFollowsAfterASecond)
+{
+    ggfw_random.seed_mt(3);
+    BurgSpiel c(100, 500);
+    c.aktivieren(0);
+    c.schritt(0);
+    ASSERT_EQ(BurgPhase::Wartet, c.phase);
+    EXPECT_TRUE(c.antworten(c.aktuelleAufgabe().ergebnis(), 100));
+    EXPECT_EQ(BurgPhase::Platzt, c.phase);
+    EXPECT_FALSE(c.kugelUnterwegs()) << "nothing visible flies";
+    EXPECT_FALSE(c.antworten(0, 200)) << "nothing to answer while the ball bursts";
+    c.schritt(1099);
+    EXPECT_EQ(BurgPhase::Platzt, c.phase);
+    c.schritt(1100);
+    EXPECT_EQ(BurgPhase::Wartet, c.phase);
+    EXPECT_EQ(1, c.aufgabe_nr);
+    // each potion adds 3 steps: at game speed 2 the shot comes 1.5 s later
+    c.trank();
+    c.schritt(1100 + 3999);
+    EXPECT_EQ(BurgPhase::Wartet, c.phase);
+    c.schritt(1100 + 4000);
+    EXPECT_EQ(BurgPhase::Fliegt, c.phase);
+}
+
 class BurgTest : public ZefScreenTest {
 protected:
     void SetUp() override
@@ -118,8 +226,8 @@ TEST_F(BurgTest, FifteenRightAnswersQuicklyBreakTheCannonAndBringTwoBreastplates
     BurgMenue* b = starten();
     ASSERT_NE(nullptr, b);
     for (int n = 0; n < 15; ++n) {
-        while (b->getPhase() != 3 && b->getPhase() != 6) h->frame();
-        ASSERT_LT(b->getPhase(), 7);
+        while (b->getPhase() != BurgPhase::Wartet && b->getPhase() != BurgPhase::Fliegt) h->frame();
+        ASSERT_FALSE(b->spiel().vorbei());
         antworte(b, b->aktuelleAufgabe().ergebnis());
     }
     EXPECT_TRUE(b->istErgebnis());
@@ -137,11 +245,11 @@ TEST_F(BurgTest, FifteenRightAnswersQuicklyBreakTheCannonAndBringTwoBreastplates
 TEST_F(BurgTest, FourHitsLoseAndAnswersDuringTheBurstDoNotCount)
 {
     BurgMenue* b = starten();
-    while (b->getPhase() != 3) h->frame();
+    while (b->getPhase() != BurgPhase::Wartet) h->frame();
     antworte(b, b->aktuelleAufgabe().ergebnis());
-    EXPECT_EQ(4, b->getPhase());
+    EXPECT_EQ(BurgPhase::Platzt, b->getPhase());
     antworte(b, 0);   // nothing to answer while the ball bursts
-    EXPECT_EQ(4, b->getPhase());
+    EXPECT_EQ(BurgPhase::Platzt, b->getPhase());
     EXPECT_EQ(0, b->getFalsche());
     for (int f = 0; f < 40 * 120 && !b->istErgebnis(); ++f) h->frame();
     EXPECT_TRUE(b->istErgebnis());
@@ -163,10 +271,24 @@ TEST_F(BurgTest, ADelayPotionMakesTheShotComeLaterButOnlyWhileOneIsLeft)
     h->frames(1);
     EXPECT_EQ(11, b->getSchussVerzoegerung());
     EXPECT_EQ(0, gzef_aktueller_spieler.verzoegertraenke);
-    while (b->getPhase() != 3) h->frame();
+    while (b->getPhase() != BurgPhase::Wartet) h->frame();
     long start = gfw_clock_ms();
-    while (b->getPhase() == 3) h->frame();
+    while (b->getPhase() == BurgPhase::Wartet) h->frame();
     EXPECT_NEAR(5500, gfw_clock_ms() - start, 50) << "11 steps at game speed 2";
+}
+
+TEST_F(BurgTest, EnterAnswersAfterAClickOnThePotion)
+{
+    gzef_aktueller_spieler.verzoegertraenke = 1;
+    BurgMenue* b = starten();
+    while (b->getPhase() != BurgPhase::Wartet) h->frame();
+    b->antwortFeld().setText(std::to_string(b->aktuelleAufgabe().ergebnis()));
+    zef_klick_auf(*h, b->trankLeiste()->knopf());
+    h->frames(1);
+    EXPECT_EQ(0, gzef_aktueller_spieler.verzoegertraenke) << "the click drank";
+    h->key(gcn::Key::ENTER);
+    h->frames(1);
+    EXPECT_EQ(BurgPhase::Platzt, b->getPhase()) << "Enter still answers";
 }
 
 }

@@ -6,6 +6,7 @@
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_start.h"
+#include "zef_ergebnis.h"
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
@@ -23,32 +24,52 @@ public:
         add(&figur_icon, 300, 500);
         add(&ausruestung_icon, 340, 500);
         haupt_knopf = escape_knopf = &zurueck_knopf;
+        regelnKnopfBauen(regeln, 1001, 1105, 1101);
+        add(&regeln, 600, 550);
+        trankLeisteBauen(leiste, ZefTrankLeiste::Heiltrank, "data/heiltrank_space.png", 150, 540, [this] {
+            ++traenke;
+            return wirkt;
+        });
+        add(&countdown, 400, 550);
+        countdownSetzen(countdown, 5);
     }
-    gcn::Widget* getTopWidget() override { return this; }
+    void enter() override
+    {
+        ++enters;
+        ZefMiniSpiel::enter();
+    }
+    void endeArt(EndeArt a) { ende_art = a; }
+    void dialog() { ergebnisDialog("Fertig", "Gut gemacht"); }
     void action(const gcn::ActionEvent&) override { zurueck(); }
     void spielLogik(long) override { ++frames; }
-    bool trank() override
+    void beenden(const ZefErgebnis& e)
     {
-        ++traenke;
-        return true;
-    }
-    void beenden(bool g, int tempo, int art, int delta, int punkte, bool negativ)
-    {
-        if (tempo > 0) tempoPlus();
-        if (tempo < 0) tempoMinus();
-        if (g) gzef_spiel_ergebnis = 1;
-        ausruestungAendern(art, delta);
-        punkteGutschreiben(punkte, negativ);
-        abschliessen();
         zurueck_knopf.setEnabled(true);
-        ergebnisStarten(g, jetzt());
+        spielBeenden(e, jetzt());
     }
-    gcn::PressButton zurueck_knopf;
+    gcn::PressButton zurueck_knopf, regeln;
+    ZefTrankLeiste leiste;
+    gcn::Label countdown;
     int frames = 0;
     int traenke = 0;
+    int enters = 0;
+    bool wirkt = true;
 };
 
 GfwSubMenuIfc* probe(int) { return new Probespiel; }
+
+ZefErgebnis ergebnis(bool g, int tempo, int art, int delta, int punkte, bool negativ)
+{
+    ZefErgebnis e;
+    e.gewonnen = g;
+    e.tempo.hoch = tempo > 0;
+    e.tempo.runter = tempo < 0;
+    e.zaehler = art;
+    e.zaehler_delta = delta;
+    e.punkte = punkte;
+    e.negative_punkte = negativ;
+    return e;
+}
 
 class MinispielTest : public ::testing::Test {
 protected:
@@ -75,6 +96,7 @@ protected:
         gzef_alle_spieler.clear();
         gzef_aktueller_spieler = Spieler();
         gzef_spiel_ergebnis = 0;
+        gzef_zweiter_spieler = Spieler();
     }
     ZefHeadless* h = nullptr;
     Probespiel* p = nullptr;
@@ -83,7 +105,7 @@ protected:
 TEST_F(MinispielTest, TheFirstPieceGivesResultTwoALaterOneResultOne)
 {
     Spieler& s = gzef_aktueller_spieler;
-    p->beenden(true, +1, AUSR_RUESTUNG, 2, 25, false);
+    p->beenden(ergebnis(true, +1, AUSR_RUESTUNG, 2, 25, false));
     EXPECT_EQ(2, gzef_spiel_ergebnis);
     EXPECT_EQ(2, s.ruestung);
     EXPECT_EQ(11, s.tempo);
@@ -92,7 +114,7 @@ TEST_F(MinispielTest, TheFirstPieceGivesResultTwoALaterOneResultOne)
     EXPECT_EQ(25, gzef_alle_spieler["Mia"].erfahrungs_punkte) << "stored";
 
     gzef_spiel_ergebnis = 0;
-    p->beenden(true, 0, AUSR_RUESTUNG, 1, 0, false);
+    zef_ergebnis_anwenden(ergebnis(true, 0, AUSR_RUESTUNG, 1, 0, false));
     EXPECT_EQ(1, gzef_spiel_ergebnis);
     EXPECT_EQ(3, s.ruestung);
 }
@@ -102,10 +124,10 @@ TEST_F(MinispielTest, TempoNeverFallsBelowOneAndPointsStayInRange)
     Spieler& s = gzef_aktueller_spieler;
     s.tempo = 1;
     s.erfahrungs_punkte = 5;
-    p->beenden(false, -1, AUSR_HELM, 0, -20, false);
+    zef_ergebnis_anwenden(ergebnis(false, -1, AUSR_HELM, 0, -20, false));
     EXPECT_EQ(1, s.tempo);
     EXPECT_EQ(5, s.erfahrungs_punkte) << "negative points raised to 0";
-    p->beenden(false, 0, AUSR_HELM, -1, -20, true);
+    zef_ergebnis_anwenden(ergebnis(false, 0, AUSR_HELM, -1, -20, true));
     EXPECT_EQ(0, s.erfahrungs_punkte) << "never below 0";
     EXPECT_EQ(-1, s.helm);
 
@@ -118,18 +140,18 @@ TEST_F(MinispielTest, LevelUpAtThreeHundredOneStepPerGame)
 {
     Spieler& s = gzef_aktueller_spieler;
     s.erfahrungs_punkte = 299;
-    p->beenden(true, 0, AUSR_RUESTUNG, 0, 1, false);
+    zef_ergebnis_anwenden(ergebnis(true, 0, AUSR_RUESTUNG, 0, 1, false));
     EXPECT_EQ(2, s.level);
     EXPECT_EQ(0, s.erfahrungs_punkte);
     s.erfahrungs_punkte = 599;
-    p->beenden(true, 0, AUSR_RUESTUNG, 0, 1, false);
+    zef_ergebnis_anwenden(ergebnis(true, 0, AUSR_RUESTUNG, 0, 1, false));
     EXPECT_EQ(3, s.level);
     EXPECT_EQ(300, s.erfahrungs_punkte);
 }
 
 TEST_F(MinispielTest, TheFigureCheersOrCriesAndTheGameReturnsAfterFiveSeconds)
 {
-    p->beenden(true, 0, AUSR_RUESTUNG, 0, 3, false);
+    p->beenden(ergebnis(true, 0, AUSR_RUESTUNG, 0, 3, false));
     EXPECT_TRUE(p->istErgebnis());
     int wechsel = 0;
     bool vorher = p->figurJubelt();
@@ -147,17 +169,162 @@ TEST_F(MinispielTest, TheFigureCheersOrCriesAndTheGameReturnsAfterFiveSeconds)
 
 TEST_F(MinispielTest, KeysEnterEscapeAndSpace)
 {
+    gzef_aktueller_spieler.heiltraenke = 1;
     h->key(gcn::Key::SPACE);
     h->frames(1);
     EXPECT_EQ(1, p->traenke);
     h->key(gcn::Key::ESCAPE);
     h->frames(2);
     EXPECT_EQ(ZEF_BURG, ggfw_menu_handler.currentId()) << "the back button is disabled while the game runs";
-    p->beenden(false, 0, AUSR_RUESTUNG, 0, 0, false);
+    p->beenden(ergebnis(false, 0, AUSR_RUESTUNG, 0, 0, false));
     EXPECT_TRUE(p->figurWeint() || !p->figurJubelt());
     h->key(gcn::Key::ENTER);
     h->frames(2);
     EXPECT_NE(ZEF_BURG, ggfw_menu_handler.currentId());
+}
+
+TEST_F(MinispielTest, ThePotionBarDrinksOnlyFromAStockAndOnlyWhenThePotionActs)
+{
+    Spieler& s = gzef_aktueller_spieler;
+    s.heiltraenke = 2;
+    p->leiste.aktualisieren();
+    EXPECT_EQ("2", p->leiste.zahl().getCaption());
+    p->wirkt = false;
+    h->key(gcn::Key::SPACE);
+    h->frames(1);
+    EXPECT_EQ(2, s.heiltraenke) << "a potion that cannot act now is not taken";
+    p->wirkt = true;
+    zef_klick_auf(*h, p->leiste.knopf());
+    h->frames(1);
+    h->key(gcn::Key::SPACE);
+    h->frames(1);
+    h->key(gcn::Key::SPACE);
+    h->frames(1);
+    EXPECT_EQ(0, s.heiltraenke);
+    EXPECT_EQ(3, p->traenke) << "the empty stock asks the game no more";
+    EXPECT_EQ(2, p->leiste.benutzt());
+    EXPECT_EQ("0", p->leiste.zahl().getCaption());
+    EXPECT_FALSE(p->leiste.knopf().isEnabled());
+    EXPECT_EQ(0, gzef_alle_spieler["Mia"].heiltraenke) << "drinking stores at once";
+}
+
+TEST_F(MinispielTest, EnterIsTheGamesAfterAClickOnAnyButton)
+{
+    zef_klick_auf(*h, p->regeln);
+    h->frames(2);
+    ASSERT_EQ(1u, h->loop->dialogCount()) << "the click opened the rules";
+    h->key(gcn::Key::ENTER);   // closes the rules
+    h->frames(2);
+    ASSERT_EQ(0u, h->loop->dialogCount());
+    int vorher = p->enters;
+    h->key(gcn::Key::ENTER);
+    h->frames(1);
+    EXPECT_EQ(vorher + 1, p->enters) << "the rules button did not keep Enter";
+    EXPECT_EQ(0u, h->loop->dialogCount());
+}
+
+TEST_F(MinispielTest, TheCountdownRunsAndTheThreeWaysToEnd)
+{
+    p->beenden(ergebnis(true, 0, AUSR_RUESTUNG, 0, 3, false));
+    h->frames(1);
+    EXPECT_EQ("5", p->countdown.getCaption());
+    h->frames(40 * 2);
+    EXPECT_EQ("3", p->countdown.getCaption());
+
+    // a game that stays until its button returns
+    ggfw_menu_handler.returnMenu();
+    h->frames(2);
+    ggfw_menu_handler.callMenu(ZEF_BURG);
+    h->frames(2);
+    auto* q = dynamic_cast<Probespiel*>(ggfw_menu_handler.instance(ZEF_BURG));
+    ASSERT_NE(nullptr, q);
+    q->endeArt(Probespiel::EndeBleibt);
+    q->beenden(ergebnis(false, 0, AUSR_RUESTUNG, 0, 0, false));
+    h->frames(40 * 10);
+    EXPECT_EQ(ZEF_BURG, ggfw_menu_handler.currentId());
+
+    // a game that ends with a dialog returns when it is closed
+    q->endeArt(Probespiel::EndeDialogDannZurueck);
+    q->dialog();
+    h->frames(2);
+    EXPECT_EQ(ZEF_BURG, ggfw_menu_handler.currentId());
+    h->key(gcn::Key::ENTER);
+    h->frames(3);
+    EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());
+}
+
+TEST_F(MinispielTest, RecordsWorldsAndGamesWithoutExperience)
+{
+    Spieler& s = gzef_aktueller_spieler;
+    s.erfahrungs_punkte = 299;
+    ZefErgebnis seil;
+    seil.gewonnen = true;
+    seil.mit_erfahrung = false;
+    seil.punkte = 40;
+    seil.zaehler = ZAEHLER_ARMREIFEN;
+    seil.zaehler_delta = 1;
+    seil.erstes_stueck_melden = false;
+    seil.rekord = REKORD_SEIL;
+    seil.rekord_wert = 40;
+    EXPECT_TRUE(zef_ergebnis_anwenden(seil));
+    EXPECT_EQ(1, gzef_spiel_ergebnis) << "the first bracelet is no news for the map";
+    EXPECT_EQ(299, s.erfahrungs_punkte);
+    EXPECT_EQ(1, s.level);
+    EXPECT_EQ(40, gzef_alle_spieler["Mia"].seil_rekord);
+    EXPECT_EQ(1, gzef_alle_spieler["Mia"].armreifen);
+
+    // the snake stores before the level-up: the file keeps the points that made it
+    ZefErgebnis schlange;
+    schlange.gewonnen = true;
+    schlange.punkte = 1;
+    schlange.speichern_vor_level = true;
+    schlange.welt_befriedet = true;
+    schlange.rekord = REKORD_SCHLANGE;
+    schlange.rekord_wert = 12;
+    zef_ergebnis_anwenden(schlange);
+    EXPECT_EQ(2, s.level);
+    EXPECT_EQ(1, gzef_alle_spieler["Mia"].level);
+    EXPECT_EQ(300, gzef_alle_spieler["Mia"].erfahrungs_punkte);
+    EXPECT_EQ(1, gzef_alle_spieler["Mia"].welten_befriedet);
+    EXPECT_NE(0, gzef_alle_spieler["Mia"].befriedet_am);
+    EXPECT_EQ(12, s.schlangen_rekord);
+
+    // a bonus game leaves the encounter result alone and stores the second player under its name
+    gzef_zweiter_spieler_wahl = true;
+    spieler_anlegen("Noah");
+    gzef_zweiter_spieler_wahl = false;
+    ASSERT_EQ("Noah", gzef_zweiter_spieler.name);
+    gzef_spiel_ergebnis = 7;
+    ZefErgebnis bubble;
+    bubble.gewonnen = true;
+    bubble.mit_erfahrung = false;
+    bubble.ergebnis_setzen = false;
+    bubble.rekord = REKORD_BUBBLE;
+    bubble.rekord_wert = 2300;
+    zef_ergebnis_anwenden(bubble, true);
+    EXPECT_EQ(7, gzef_spiel_ergebnis);
+    EXPECT_EQ(2300, gzef_alle_spieler["Noah"].bubble_rekord);
+    EXPECT_EQ(0, gzef_alle_spieler["Mia"].bubble_rekord);
+    EXPECT_EQ(0, s.bubble_rekord);
+}
+
+TEST(ZefZahlFeld, ReadsLikePercentD)
+{
+    ZefZahlFeld f;
+    int z = 0;
+    f.setText("12a");
+    EXPECT_TRUE(f.lesen(z));
+    EXPECT_EQ(12, z);
+    EXPECT_EQ("12a", f.getText());
+    f.setText(" -7");
+    EXPECT_TRUE(f.lesen(z));
+    EXPECT_EQ(-7, z);
+    for (const char* schlecht : {"", "a12", "-", " "}) {
+        f.setText(schlecht);
+        EXPECT_FALSE(f.lesen(z)) << schlecht;
+        EXPECT_EQ("", f.getText()) << "cleared";
+        EXPECT_EQ(-1, f.wert());
+    }
 }
 
 }

@@ -41,7 +41,7 @@ protected:
         ASSERT_NE(nullptr, b);
         dialoge_schliessen();
         for (int f = 0; f < 40 * 300 && !b->istErgebnis(); ++f) {
-            if (b->getPhase() == 3) {
+            if (b->getPhase() == BurgPhase::Wartet) {
                 b->antwortFeld().setText(std::to_string(b->aktuelleAufgabe().ergebnis()));
                 taste(gcn::Key::ENTER, 0);
             }

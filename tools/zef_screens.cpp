@@ -210,7 +210,7 @@ std::vector<Shot> all_shots()
         });
     };
     auto burg_antwort = [](ZefHeadless& h, BurgMenue* b, bool richtig) {
-        while (b->getPhase() != 3 && b->getPhase() != 6 && !b->istErgebnis()) h.frame();
+        while (b->getPhase() != BurgPhase::Wartet && b->getPhase() != BurgPhase::Fliegt && !b->istErgebnis()) h.frame();
         if (b->istErgebnis()) return;
         b->antwortFeld().setText(std::to_string(b->aktuelleAufgabe().ergebnis() + (richtig ? 0 : 1)));
         h.key(gcn::Key::ENTER);
@@ -224,7 +224,7 @@ std::vector<Shot> all_shots()
                          burg_antwort(h, b, true);
                          burg_antwort(h, b, false);
                          while (b->getTreffer() == 0) h.frame();
-                         while (b->getPhase() != 6) h.frame();
+                         while (b->getPhase() != BurgPhase::Fliegt) h.frame();
                          h.frames(30);
                          b->antwortFeld().setText("4");
                          h.frames(2);

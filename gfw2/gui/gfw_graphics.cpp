@@ -123,4 +123,12 @@ void AlphaGraphics::drawCircle(int x, int y, int radius)
     circle(mTarget, x + top.xOffset, y + top.yOffset, radius, mAllegroColor);
 }
 
+void AlphaGraphics::fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    if (mClipStack.empty()) return;
+    const ClipRectangle& top = mClipStack.top();
+    int dx = top.xOffset, dy = top.yOffset;
+    triangle(mTarget, x1 + dx, y1 + dy, x2 + dx, y2 + dy, x3 + dx, y3 + dy, mAllegroColor);
+}
+
 }

@@ -22,6 +22,8 @@ public:
     // Circles in the current colour at widget coordinates, clipped like everything else.
     void fillCircle(int x, int y, int radius);
     void drawCircle(int x, int y, int radius);
+    // A filled triangle in the current colour at widget coordinates (clock hands).
+    void fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3);
 };
 
 // Loads pictures as 32-bit bitmaps with alpha; finds a file whatever the case of its name.

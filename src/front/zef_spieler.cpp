@@ -448,9 +448,9 @@ void aktuellen_namen_speichern()
     if (!user.save(pfad, &fehler)) gfw_debug(0, 0, "%s", fehler.c_str());
 }
 
-void spieler_speichern()
+namespace {
+void profil_speichern(Spieler& s)
 {
-    Spieler& s = gzef_aktueller_spieler;
     s.alles_gold = s.ruestung >= ZEF_GOLD_AB && s.helm >= ZEF_GOLD_AB && s.schwert >= ZEF_GOLD_AB &&
                    s.schuhe >= ZEF_GOLD_AB && s.handschuhe >= ZEF_GOLD_AB;
     if (s.name.empty()) return;   // nobody chosen: there is no profile to store
@@ -458,6 +458,16 @@ void spieler_speichern()
     gzef_alle_spieler.erase(s.name);
     gzef_alle_spieler.emplace(s.name, s);
     spieler_datei_schreiben();
+}
+}
+
+void spieler_speichern() { profil_speichern(gzef_aktueller_spieler); }
+
+void zweiten_spieler_speichern()
+{
+    // the same child cannot play against itself; its one profile is the current one
+    if (gzef_zweiter_spieler.name == gzef_aktueller_spieler.name) return;
+    profil_speichern(gzef_zweiter_spieler);
 }
 
 void spieler_anlegen(const std::string& name)

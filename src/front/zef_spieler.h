@@ -71,6 +71,8 @@ void spieler_laden();
 void aktuellen_spieler_laden();
 void aktuellen_namen_speichern();
 void spieler_speichern();
+// Stores the second player of a two-player game under its own name.
+void zweiten_spieler_speichern();
 void spieler_anlegen(const std::string& name);
 void spieler_loeschen();
 void unsterblich_machen();

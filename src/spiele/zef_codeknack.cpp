@@ -8,7 +8,6 @@
 #include "zef_karte.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
-#include "zef_start.h"
 #include "zef_texte.h"
 
 #include <guichan/graphics.hpp>
@@ -280,12 +279,11 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
     escape_knopf = &verlassen;
 }
 
-gcn::Widget* FassOeffnenMenue::getTopWidget()
+void FassOeffnenMenue::aktivieren()
 {
     int r = gzef_aktueller_spieler.ringe;
     ueberschrift.setCaption(zef_text(r >= 50 ? TXT_FASS_CODE_SCHWER : r >= 20 ? TXT_FASS_CODE_MITTEL : TXT_FASS_CODE_LEICHT));
     ueberschrift.adjustSize();
-    return this;
 }
 
 void FassOeffnenMenue::keyPressed(gcn::KeyEvent& event)
@@ -343,7 +341,10 @@ void FassOeffnenMenue::action(const gcn::ActionEvent& event)
     } else if (q == &leeren) {
         k.leeren();
     } else if (q == &regeln) {
-        regelnZeigen(TXT_REGELN_TITEL, TXT_FASS_REGELN);
+        {
+        regelnSetzen(TXT_REGELN_TITEL, TXT_FASS_REGELN);
+        regelnZeigen();
+    }
     } else if (q == &verlassen) {
         ggfw_menu_handler.callMenu(ZEF_START);
     }

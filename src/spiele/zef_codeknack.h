@@ -71,7 +71,6 @@ class FassOeffnenMenue : public ZefMiniSpiel {
 public:
     FassOeffnenMenue();
 
-    gcn::Widget* getTopWidget() override;
     void action(const gcn::ActionEvent& event) override;
     void keyPressed(gcn::KeyEvent& event) override;
 
@@ -82,6 +81,7 @@ public:
     gcn::ImageButton& leerKnopf() { return leeren; }
 
 protected:
+    void aktivieren() override;
     void spielLogik(long jetzt) override;
     void ergebnisLogik(long jetzt) override;
     void enter() override;

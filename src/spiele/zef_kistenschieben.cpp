@@ -6,7 +6,6 @@
 #include "gui/gfw_graphics.h"
 #include "zef_karte.h"
 #include "zef_spieler.h"
-#include "zef_start.h"
 #include "zef_texte.h"
 
 #include <guichan/font.hpp>
@@ -486,7 +485,7 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     escape_knopf = &verlassen;
 }
 
-bool KistenMenue::bewegen(int r)
+bool KistenMenue::bewegen(Richtung r)
 {
     static const int dx[4] = {0, 1, -1, 0}, dy[4] = {-1, 0, 0, 1};
     bool vorher = p.geloest();
@@ -518,7 +517,10 @@ void KistenMenue::action(const gcn::ActionEvent& event)
     if (q == &verlassen) {
         zurueck();
     } else if (q == &regeln) {
-        regelnZeigen(0, TXT_KISTEN_REGELN);
+        {
+        regelnSetzen(0, TXT_KISTEN_REGELN);
+        regelnZeigen();
+    }
     } else if (q == &trank_knopf) {
         trank();
     }

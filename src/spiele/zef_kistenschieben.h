@@ -76,7 +76,6 @@ class KistenMenue : public ZefMiniSpiel {
 public:
     KistenMenue();
 
-    gcn::Widget* getTopWidget() override { return this; }
     void action(const gcn::ActionEvent& event) override;
 
     // for tests and the screens tool
@@ -86,7 +85,7 @@ public:
 protected:
     void spielLogik(long jetzt) override;
     bool trank() override;
-    bool bewegen(int richtung) override;
+    bool bewegen(Richtung richtung) override;
 
 private:
     KistenPuzzle p;

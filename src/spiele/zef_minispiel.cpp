@@ -8,15 +8,12 @@
 #include "gfw_settings.h"
 #include "gui/gfw_graphics.h"
 #include "zef_spieler.h"
-#include "zef_start.h"
 #include "zef_texte.h"
 
 #include <guichan/exception.hpp>
-#include <guichan/focushandler.hpp>
 #include <guichan/key.hpp>
-#include <guichan/widgets/button.hpp>
 
-#include <algorithm>
+#include <cstdio>
 
 const char* zef_ausruestung_bild(int art, bool kaputt)
 {
@@ -30,11 +27,45 @@ const char* zef_ausruestung_bild(int art, bool kaputt)
     }
 }
 
-int zef_punkte_addieren(int erfahrung, int punkte, bool negative_zaehlen)
+gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member)
 {
-    if (!negative_zaehlen && punkte < 0) punkte = 0;
-    long summe = static_cast<long>(erfahrung) + punkte;
-    return static_cast<int>(std::min(999L, std::max(0L, summe)));
+    gcn::Image* b = nullptr;
+    try {
+        b = gcn::Image::load(pfad, true);
+    } catch (const gcn::Exception&) {
+        b = nullptr;
+    }
+    if (!b) gfw_assert_fail(quelle, 0, member ? member : pfad);
+    return b;
+}
+
+void zef_knopf(gcn::Button& knopf, const std::string& text, gcn::ActionListener* l)
+{
+    knopf.setCaption(text);
+    knopf.adjustSize();
+    knopf.setBaseColor(ggfw_settings.button_color);
+    knopf.addActionListener(l);
+}
+
+void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListener* l)
+{
+    knopf.setImage(bild);
+    knopf.setSize(bild->getWidth() + 6, bild->getHeight() + 6);
+    knopf.setFocusable(false);
+    knopf.setBaseColor(ggfw_settings.button_color);
+    knopf.addActionListener(l);
+}
+
+namespace {
+// A dialog whose closing leaves the game for the calling screen.
+class ZefErgebnisDialog : public GfwDialog {
+public:
+    ZefErgebnisDialog(const std::string& titel, const std::string& text)
+        : GfwDialog(titel.c_str(), text.c_str(), zef_text(TXT_DIALOG_OK))
+    {
+    }
+    void onButton1() override { ggfw_menu_handler.returnMenu(); }
+};
 }
 
 ZefMiniSpiel::ZefMiniSpiel(const char* q) : quelle(q)
@@ -57,18 +88,6 @@ ZefMiniSpiel::~ZefMiniSpiel()
     for (BITMAP* b : bitmaps) destroy_bitmap(b);
 }
 
-gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member)
-{
-    gcn::Image* b = nullptr;
-    try {
-        b = gcn::Image::load(pfad, true);
-    } catch (const gcn::Exception&) {
-        b = nullptr;
-    }
-    if (!b) gfw_assert_fail(quelle, 0, member ? member : pfad);
-    return b;
-}
-
 gcn::Image* ZefMiniSpiel::bild(const char* pfad, const char* member)
 {
     bilder.push_back(zef_bild_laden(pfad, quelle, member));
@@ -83,55 +102,93 @@ BITMAP* ZefMiniSpiel::bitmap(const char* pfad, const char* member)
     return b;
 }
 
-void ZefMiniSpiel::regelnZeigen(int titel, int text, const gcn::Color& farbe)
+void ZefMiniSpiel::knopfBauen(gcn::PressButton& knopf, int text)
 {
-    auto* d = new GfwDialog(titel ? zef_text(titel) : "", zef_text(text), zef_text(TXT_DIALOG_OK));
-    d->setColor(farbe);
+    zef_knopf(knopf, zef_text(text), this);
+    knopf.setFocusable(false);
+}
+
+void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, int titel, int text, const gcn::Color& farbe,
+                                    int knopf2)
+{
+    regelnKnopfBauen(knopf, caption, std::string(titel ? zef_text(titel) : ""), text, farbe, knopf2);
+}
+
+void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, const std::string& titel, int text,
+                                    const gcn::Color& farbe, int knopf2)
+{
+    zef_knopf(knopf, zef_text(caption), &regeln_hoerer);
+    knopf.setFocusable(false);
+    regeln_knopf = &knopf;
+    regelnSetzen(titel, text, farbe, knopf2);
+}
+
+void ZefMiniSpiel::regelnSetzen(int titel, int text, const gcn::Color& farbe, int knopf2)
+{
+    regelnSetzen(std::string(titel ? zef_text(titel) : ""), text, farbe, knopf2);
+}
+
+void ZefMiniSpiel::regelnSetzen(const std::string& titel, int text, const gcn::Color& farbe, int knopf2)
+{
+    regeln_titel = titel;
+    regeln_text = text;
+    regeln_farbe = farbe;
+    regeln_knopf2 = knopf2;
+}
+
+void ZefMiniSpiel::regelnZeigen()
+{
+    auto* d = new GfwDialog(regeln_titel.c_str(), zef_text(regeln_text), zef_text(TXT_DIALOG_OK),
+                            regeln_knopf2 ? zef_text(regeln_knopf2) : nullptr);
+    d->setColor(regeln_farbe);
     ggfw_game_loop->showDialog(d);
 }
 
-void zef_knopf(gcn::Button& knopf, const std::string& text, gcn::ActionListener* l)
+void ZefMiniSpiel::trankLeisteBauen(ZefTrankLeiste& leiste, ZefTrankLeiste::Art art, const char* bild_pfad, int x,
+                                    int y, std::function<bool()> wirkung, bool vom_vorrat)
 {
-    knopf.setCaption(text);
-    knopf.adjustSize();
-    knopf.setBaseColor(ggfw_settings.button_color);
-    knopf.addActionListener(l);
+    leiste.bauen(art, bild(bild_pfad), std::move(wirkung), vom_vorrat);
+    add(&leiste, x, y);
+    trank_leiste = &leiste;
 }
-
-void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListener* l)
-{
-    knopf.setImage(bild);
-    knopf.setSize(bild->getWidth() + 6, bild->getHeight() + 6);
-    knopf.setFocusable(false);
-    knopf.setBaseColor(ggfw_settings.button_color);
-    knopf.addActionListener(l);
-}
-
-void ZefMiniSpiel::knopfBauen(gcn::PressButton& knopf, int text) { zef_knopf(knopf, zef_text(text), this); }
 
 long ZefMiniSpiel::jetzt() const { return gfw_clock_ms(); }
+
+gcn::Widget* ZefMiniSpiel::getTopWidget()
+{
+    aktivieren();
+    return this;
+}
 
 void ZefMiniSpiel::keyPressed(gcn::KeyEvent& event)
 {
     if (event.isConsumed()) return;
     int key = event.getKey().getValue();
-    bool benutzt = false;
-    switch (key) {
-    case gcn::Key::ENTER:
-        // a focused button presses itself on Enter; doing it here too would act twice
-        if (_getFocusHandler() && dynamic_cast<gcn::Button*>(_getFocusHandler()->getFocused())) return;
-        enter();
-        benutzt = true;
-        break;
-    case gcn::Key::ESCAPE:
-        if (escape_knopf && escape_knopf->isVisible()) benutzt = escape_knopf->pressIfEnabled();
-        break;
-    case gcn::Key::SPACE: benutzt = trank(); break;
-    case gcn::Key::UP: benutzt = bewegen(0); break;
-    case gcn::Key::RIGHT: benutzt = bewegen(1); break;
-    case gcn::Key::LEFT: benutzt = bewegen(2); break;
-    case gcn::Key::DOWN: benutzt = bewegen(3); break;
-    default: break;
+    bool benutzt = taste(key);
+    if (!benutzt) {
+        switch (key) {
+        case gcn::Key::ENTER:
+            // the game's own action, also after a click left a button focused
+            enter();
+            benutzt = true;
+            break;
+        case gcn::Key::ESCAPE:
+            if (escape_knopf && escape_knopf->isVisible()) benutzt = escape_knopf->pressIfEnabled();
+            break;
+        case gcn::Key::SPACE:
+            if (trank_leiste) {
+                if (!ergebnis_laeuft) trank_leiste->trinken();
+                benutzt = true;
+            } else {
+                benutzt = trank();
+            }
+            break;
+        case gcn::Key::UP: benutzt = bewegen(RichtungOben); break;
+        case gcn::Key::RIGHT: benutzt = bewegen(RichtungRechts); break;
+        case gcn::Key::LEFT: benutzt = bewegen(RichtungLinks); break;
+        case gcn::Key::DOWN: benutzt = bewegen(RichtungUnten); break;
+        default: break;
+        }
     }
     if (benutzt) event.consume();
     else GfwSubMenuIfc::keyPressed(event);
@@ -162,13 +219,38 @@ void ZefMiniSpiel::logic()
 
 void ZefMiniSpiel::ergebnisLogik(long t)
 {
-    if ((t - ende_zeit) / 1000 > ergebnis_sekunden) zurueck();
+    long s = zef_sekunden_seit(t, ende_zeit);
+    if (countdown_label) {
+        char text[16];
+        snprintf(text, sizeof text, countdown_format, static_cast<int>(countdown_von - s));
+        countdown_label->setCaption(text);
+        countdown_label->setVisible(true);
+    }
+    if (ende_art == EndeZurueckNachZeit && s > ergebnis_sekunden) zurueck();
+}
+
+void ZefMiniSpiel::countdownSetzen(gcn::Label& label, int von, const char* format)
+{
+    countdown_label = &label;
+    countdown_von = von;
+    countdown_format = format;
 }
 
 void ZefMiniSpiel::figurSetzen(int welches)
 {
     figur_bild = welches;
     figur_icon.setImage(minime_bilder[welches]);
+}
+
+void ZefMiniSpiel::ausruestungZeigen(int art, int delta)
+{
+    const char* pfad = zef_ausruestung_bild(art, delta < 0);
+    if (!pfad) return;
+    int k = delta < 0 ? 1 : 0;
+    if (!ausruestung_bilder[k]) ausruestung_bilder[k] = bild(pfad);
+    ausruestung_icon.setImage(ausruestung_bilder[k]);
+    ausruestung_icon.setSize(ausruestung_bilder[k]->getWidth(), ausruestung_bilder[k]->getHeight());
+    ausruestung_icon.setVisible(true);
 }
 
 void ZefMiniSpiel::tempoPlus()
@@ -190,13 +272,7 @@ void ZefMiniSpiel::ausruestungAendern(int art, int delta)
     int& zaehler = gzef_aktueller_spieler.ausruestung_ref(art);
     if (delta > 0 && zaehler == 0) gzef_spiel_ergebnis = 2;
     zaehler += delta;
-    if (const char* pfad = zef_ausruestung_bild(art, delta < 0)) {
-        int k = delta < 0 ? 1 : 0;
-        if (!ausruestung_bilder[k]) ausruestung_bilder[k] = bild(pfad);
-        ausruestung_icon.setImage(ausruestung_bilder[k]);
-        ausruestung_icon.setSize(ausruestung_bilder[k]->getWidth(), ausruestung_bilder[k]->getHeight());
-        ausruestung_icon.setVisible(true);
-    }
+    ausruestungZeigen(art, delta);
 }
 
 void ZefMiniSpiel::punkteGutschreiben(int punkte, bool negative_zaehlen)
@@ -216,6 +292,18 @@ void ZefMiniSpiel::abschliessen(bool speichern_vor_level)
     }
 }
 
+void ZefMiniSpiel::spielBeenden(const ZefErgebnis& e, long ende)
+{
+    // an end runs once, whatever the screen's phases do afterwards
+    if (beendet) return;
+    beendet = true;
+    ergebnis = e;
+    zef_ergebnis_anwenden(e);
+    if (e.zaehler_delta != 0) ausruestungZeigen(e.zaehler, e.zaehler_delta);
+    if (trank_leiste) trank_leiste->aktualisieren();
+    ergebnisStarten(e.gewonnen, ende);
+}
+
 void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
 {
     gewonnen = g;
@@ -224,6 +312,13 @@ void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
     ergebnis_laeuft = true;
     figurSetzen(0);
     figur_icon.setVisible(true);
+}
+
+void ZefMiniSpiel::ergebnisDialog(const std::string& titel, const std::string& text)
+{
+    auto* d = new ZefErgebnisDialog(titel, text);
+    d->setColor(gcn::Color(160, 160, 160, 255));
+    ggfw_game_loop->showDialog(d);
 }
 
 void ZefMiniSpiel::zurueck()

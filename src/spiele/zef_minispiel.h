@@ -2,32 +2,27 @@
 #define ZEF_MINISPIEL_H
 
 // What every mini-game screen shares: the full-screen container, pictures that must
-// exist, the keys, the rules dialog, the driven millisecond clock, the end of a game
-// (tempo, result, equipment counter, points, level, store) and the result animation
-// with the player's figure, and the way back to the calling screen.
+// exist, the keys, the rules button and dialog, the potion bar, the driven millisecond
+// clock, the end of a game through one result path, the result animation with the
+// player's figure and its countdown, and the way back to the calling screen.
 
 #include "gfw_menu.h"
 #include "gui/gfw_button.h"
+#include "zef_ergebnis.h"
+#include "zef_richtung.h"
+#include "zef_spiel_teile.h"
 
 #include <allegro.h>
 #include <guichan/actionlistener.hpp>
+#include <guichan/color.hpp>
 #include <guichan/image.hpp>
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/icon.hpp>
 #include <guichan/widgets/imagebutton.hpp>
+#include <guichan/widgets/label.hpp>
 
 #include <string>
 #include <vector>
-
-// Equipment kinds as Spieler::ausruestung counts them.
-enum ZefAusruestung {
-    AUSR_RUESTUNG = 0,
-    AUSR_HELM = 1,
-    AUSR_SCHUHE = 2,
-    AUSR_SCHWERT = 3,
-    AUSR_HANDSCHUHE = 4,
-    AUSR_BEINSCHIENEN = 5
-};
 
 // Pictures of a piece of equipment rising and breaking; null for the greaves.
 const char* zef_ausruestung_bild(int art, bool kaputt);
@@ -38,10 +33,6 @@ void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListen
 // A picture a screen cannot do without: a missing one stops with the source and member name.
 gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member = nullptr);
 
-// Adds a game's points: never below 0 (negative points lower them only when the game
-// allows it), never past 999, so the record stays readable and the level-up holds.
-int zef_punkte_addieren(int erfahrung, int punkte, bool negative_zaehlen);
-
 class ZefMiniSpiel : public GfwSubMenuIfc, public gcn::Container, public gcn::ActionListener {
 public:
     // quelle names the game's source for missing-picture messages.
@@ -50,64 +41,118 @@ public:
     ZefMiniSpiel(const ZefMiniSpiel&) = delete;
     ZefMiniSpiel& operator=(const ZefMiniSpiel&) = delete;
 
+    // Runs the activation hook each time the screen becomes current, also when it comes
+    // back from a screen it opened, then hands out the container.
+    gcn::Widget* getTopWidget() final;
     void keyPressed(gcn::KeyEvent& event) override;
     void logic() override;
+    void action(const gcn::ActionEvent&) override {}
+
+    // How a game leaves once its result shows.
+    enum EndeArt {
+        EndeZurueckNachZeit,     // returns by itself after ergebnis_sekunden (a button or Enter earlier)
+        EndeBleibt,              // stays until a button returns
+        EndeDialogDannZurueck    // shows its result in a dialog and returns when it is closed
+    };
 
     // for tests and the screens tool
     bool istErgebnis() const { return ergebnis_laeuft; }
     bool istGewonnen() const { return gewonnen; }
+    const ZefErgebnis& letztesErgebnis() const { return ergebnis; }
     const gcn::Icon& figur() const { return figur_icon; }
     const gcn::Icon& ausruestungsIcon() const { return ausruestung_icon; }
     bool figurJubelt() const { return figur_bild == 1; }
     bool figurWeint() const { return figur_bild == 2; }
+    gcn::PressButton* regelnKnopf() const { return regeln_knopf; }
+    ZefTrankLeiste* trankLeiste() const { return trank_leiste; }
 
 protected:
+    // Each time the screen becomes current.
+    virtual void aktivieren() {}
     // One frame of the game, after the children's logic; not called while the result shows.
     virtual void spielLogik(long jetzt) = 0;
-    // Enter; the default presses the main button.
+    // Keys the game handles before the shared ones (digits, a second player's letters).
+    virtual bool taste(int) { return false; }
+    // Enter; the default presses the main button. Buttons never take Enter from the game.
     virtual void enter();
-    // Space; games with a potion use it here. Answers whether the key was used.
+    // Space without a potion bar; answers whether the key was used.
     virtual bool trank() { return false; }
-    // Cursor keys as map directions (0 up, 1 right, 2 left, 3 down); answers whether used.
-    virtual bool bewegen(int) { return false; }
-    // Each frame while the result shows, after the animation; returns by itself when due.
+    // Cursor keys; answers whether used.
+    virtual bool bewegen(Richtung) { return false; }
+    // Each frame while the result shows, after the animation: the countdown and the way back.
     virtual void ergebnisLogik(long jetzt);
 
     // A GUI picture that the game needs: a missing one stops with the member's name.
     gcn::Image* bild(const char* pfad, const char* member = nullptr);
     // A bitmap for a board that draws itself.
     BITMAP* bitmap(const char* pfad, const char* member = nullptr);
-    // The rules dialog: title (0 for none), text, one OK button, the games' grey.
-    void regelnZeigen(int titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255));
-    // A button with a text number, listened to, coloured as every game button.
+    // A button with a text number, listened to by the game, coloured as every game button.
+    // Game buttons never take the focus, so Enter and typing stay with the game.
     void knopfBauen(gcn::PressButton& knopf, int text);
 
-    // End of a game, the shared steps in their order.
-    void tempoPlus();
-    void tempoMinus(const char* log_format = "speed - %d");
-    // Counter art changes by delta; a first piece makes the result 2; the picture shows.
-    void ausruestungAendern(int art, int delta);
-    void punkteGutschreiben(int punkte, bool negative_zaehlen = false);
-    // Level-up and store (in this order unless the game stores first).
-    void abschliessen(bool speichern_vor_level = false);
-    // The result phase starts: the figure shows, cheering or crying.
+    // The rules: the button opens a dialog with this title, text, colour and buttons.
+    void regelnKnopfBauen(gcn::PressButton& knopf, int caption, int titel, int text,
+                          const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
+    // The same dialog with a title that is no text number.
+    void regelnKnopfBauen(gcn::PressButton& knopf, int caption, const std::string& titel, int text,
+                          const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
+    // The rules dialog alone, for a game that shows it without a button.
+    void regelnSetzen(int titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
+    void regelnSetzen(const std::string& titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255),
+                      int knopf2 = 0);
+    void regelnZeigen();
+
+    // The potion bar placed at (x, y); Space drinks through it.
+    void trankLeisteBauen(ZefTrankLeiste& leiste, ZefTrankLeiste::Art art, const char* bild_pfad, int x, int y,
+                          std::function<bool()> wirkung, bool vom_vorrat = true);
+
+    // The end of a game: the result goes to the player once, the won or broken piece
+    // shows beside the figure, and the result phase starts.
+    void spielBeenden(const ZefErgebnis& e, long ende);
+    // The result phase alone, for a game whose end brings nothing into the player.
     void ergebnisStarten(bool gewonnen, long ende);
+    // A label that counts down while the result shows: von minus the whole seconds since the end.
+    void countdownSetzen(gcn::Label& label, int von, const char* format = "%d");
+    // The result dialog of a game that ends with one (EndeDialogDannZurueck).
+    void ergebnisDialog(const std::string& titel, const std::string& text);
     void zurueck();
 
+    // The end steps one at a time, for games not yet ending through spielBeenden.
+    void tempoPlus();
+    void tempoMinus(const char* log_format = "speed - %d");
+    void ausruestungAendern(int art, int delta);
+    void punkteGutschreiben(int punkte, bool negative_zaehlen = false);
+    void abschliessen(bool speichern_vor_level = false);
+
     long jetzt() const;
+    long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }
+    bool msVorbei(long t0, long ms) const { return zef_ms_vorbei(jetzt(), t0, ms); }
+
     long ende_zeit = 0;
     // Seconds since the end after which the result returns by itself; the test is "more than".
     int ergebnis_sekunden = 5;
+    EndeArt ende_art = EndeZurueckNachZeit;
 
     gcn::PressButton* haupt_knopf = nullptr;     // Enter
     gcn::PressButton* escape_knopf = nullptr;    // Escape
+    ZefTrankLeiste* trank_leiste = nullptr;      // Space
     gcn::Icon figur_icon;
     gcn::Icon ausruestung_icon;
     bool gewonnen = false;
     bool ergebnis_laeuft = false;
 
 private:
+    class RegelnHoerer : public gcn::ActionListener {
+    public:
+        explicit RegelnHoerer(ZefMiniSpiel& s) : spiel(s) {}
+        void action(const gcn::ActionEvent&) override { spiel.regelnZeigen(); }
+
+    private:
+        ZefMiniSpiel& spiel;
+    };
+
     void figurSetzen(int welches);
+    void ausruestungZeigen(int art, int delta);
 
     const char* quelle;
     std::vector<gcn::Image*> bilder;
@@ -117,6 +162,19 @@ private:
     int figur_bild = 0;   // 0 normal, 1 cheering, 2 crying
     long anim_zeit = 0;
     bool zurueck_gegangen = false;
+    bool beendet = false;
+    ZefErgebnis ergebnis;
+
+    RegelnHoerer regeln_hoerer{*this};
+    gcn::PressButton* regeln_knopf = nullptr;
+    std::string regeln_titel;
+    int regeln_text = 0;
+    gcn::Color regeln_farbe;
+    int regeln_knopf2 = 0;
+
+    gcn::Label* countdown_label = nullptr;
+    int countdown_von = 0;
+    const char* countdown_format = "%d";
 };
 
 #endif

@@ -5,7 +5,6 @@
 #include "gfw_platform.h"
 #include "zef_karte.h"
 #include "zef_spieler.h"
-#include "zef_start.h"
 #include "zef_texte.h"
 
 #include <algorithm>
@@ -259,6 +258,9 @@ void SchlaMenue::action(const gcn::ActionEvent& event)
     } else if (q == &verlassen) {
         zurueck();
     } else if (q == &regeln) {
-        regelnZeigen(TXT_REGELN_TITEL, TXT_SCHLANGE_REGELN);
+        {
+        regelnSetzen(TXT_REGELN_TITEL, TXT_SCHLANGE_REGELN);
+        regelnZeigen();
+    }
     }
 }

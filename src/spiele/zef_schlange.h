@@ -33,7 +33,6 @@ class SchlaMenue : public ZefMiniSpiel {
 public:
     SchlaMenue();
 
-    gcn::Widget* getTopWidget() override { return this; }
     void action(const gcn::ActionEvent& event) override;
 
     // for tests and the screens tool

@@ -6,7 +6,6 @@
 #include "gfw_settings.h"
 #include "gui/gfw_graphics.h"
 #include "zef_spieler.h"
-#include "zef_start.h"
 #include "zef_texte.h"
 
 #include <guichan/graphics.hpp>
@@ -253,7 +252,10 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
         b->setFocusable(false);
     escape_knopf = &verlassen;
 
-    regelnZeigen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
+    {
+        regelnSetzen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
+        regelnZeigen();
+    }
     k.starten(jetzt());
 }
 
@@ -284,7 +286,10 @@ void SeilMenue::action(const gcn::ActionEvent& event)
         trank_knopf.setEnabled(false);
         k.trank();
     } else if (q == &regeln) {
-        regelnZeigen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
+        {
+        regelnSetzen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
+        regelnZeigen();
+    }
     }
 }
 
@@ -302,7 +307,7 @@ bool SeilMenue::trank()
     return true;
 }
 
-bool SeilMenue::bewegen(int r)
+bool SeilMenue::bewegen(Richtung r)
 {
     static const int dx[4] = {0, 1, -1, 0}, dy[4] = {-1, 0, 0, 1};
     widget->cursorBewegen(dx[r], dy[r]);

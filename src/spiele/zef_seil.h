@@ -49,7 +49,6 @@ class SeilMenue : public ZefMiniSpiel {
 public:
     SeilMenue();
 
-    gcn::Widget* getTopWidget() override { return this; }
     void action(const gcn::ActionEvent& event) override;
 
     // for tests and the screens tool
@@ -67,7 +66,7 @@ protected:
     void ergebnisLogik(long jetzt) override;
     void enter() override;
     bool trank() override;
-    bool bewegen(int richtung) override;
+    bool bewegen(Richtung richtung) override;
 
 private:
     void vorschauZeigen();

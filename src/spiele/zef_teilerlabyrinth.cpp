@@ -4,7 +4,6 @@
 #include "gfw_error.h"
 #include "zef_karte.h"
 #include "zef_spieler.h"
-#include "zef_start.h"
 #include "zef_texte.h"
 
 #include <guichan/graphics.hpp>
@@ -241,10 +240,9 @@ LabMenue::LabMenue() : ZefMiniSpiel("src/zef_teilerlabyrinth"), felder(LabModell
     (void)p_helm_image;
 }
 
-gcn::Widget* LabMenue::getTopWidget()
+void LabMenue::aktivieren()
 {
     neuesLabyrinth();
-    return this;
 }
 
 void LabMenue::neuesLabyrinth()
@@ -275,7 +273,7 @@ void LabMenue::neuesLabyrinth()
     figur_icon.setPosition(KACHEL * lab.start_spalte + 1, 1);
 }
 
-bool LabMenue::bewegen(int r)
+bool LabMenue::bewegen(Richtung r)
 {
     if (phase == 2 || phase == 4 || ergebnis_laeuft) return true;
     bool geht = (r == 3 && fy <= 10) || (r == 0 && fy >= 2) || (r == 2 && fx >= 2 && fy > 0) ||
@@ -364,7 +362,10 @@ void LabMenue::enter()
 void LabMenue::action(const gcn::ActionEvent& event)
 {
     if (event.getSource() == &haupt) zurueck();
-    else if (event.getSource() == &regeln) regelnZeigen(TXT_REGELN_TITEL, TXT_LAB_REGELN);
+    else if (event.getSource() == &regeln) {
+        regelnSetzen(TXT_REGELN_TITEL, TXT_LAB_REGELN);
+        regelnZeigen();
+    }
 }
 
 void LabMenue::auswerten(long t)

@@ -72,7 +72,6 @@ class LabMenue : public ZefMiniSpiel, public gcn::MouseListener {
 public:
     LabMenue();
 
-    gcn::Widget* getTopWidget() override;
     void action(const gcn::ActionEvent& event) override;
     void mouseReleased(gcn::MouseEvent& event) override;
 
@@ -86,11 +85,12 @@ public:
     const LabFeldLabel& feld(int x, int y) const { return felder(x, y); }
 
 protected:
+    void aktivieren() override;
     void spielLogik(long jetzt) override;
     void ergebnisLogik(long jetzt) override;
     void enter() override;
     bool trank() override;
-    bool bewegen(int richtung) override;
+    bool bewegen(Richtung richtung) override;
 
 private:
     void neuesLabyrinth();

@@ -18,7 +18,6 @@
 #include <ctime>
 #include <string>
 
-int gzef_spiel_ergebnis = 0;
 bool gzef_welt_fertig = false;
 
 int zef_spiel_fuer_inhalt(int code)

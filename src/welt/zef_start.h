@@ -7,6 +7,7 @@
 #include "gfw_dialog.h"
 #include "gfw_menu.h"
 #include "gui/gfw_button.h"
+#include "zef_ergebnis.h"
 #include "zef_spielfeld_wid.h"
 
 #include <guichan/actionlistener.hpp>
@@ -18,9 +19,6 @@
 
 #include <cstdint>
 
-// Result a mini-game leaves for the adventure screen: 0 lost or given up, 1 won,
-// 2 won and found a new kind of equipment.
-extern int gzef_spiel_ergebnis;
 // Set when the child walks into the open end gate; the adventure screen ends the world.
 extern bool gzef_welt_fertig;
 
