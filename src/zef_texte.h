@@ -44,6 +44,8 @@ enum ZefTextId {
     TXT_MITWIRKENDE = 1042,
     TXT_NEUE_AUSRUESTUNG_TITEL = 1043,
     TXT_NEUE_AUSRUESTUNG = 1044,
+    TXT_ZEICHEN_MAL = 1045,
+    TXT_ZEICHEN_GETEILT = 1046,
     TXT_NAME_UNGUELTIG = 1090,
     TXT_NAME_ZU_LANG = 1091,
     TXT_SCHON_GESTARTET = 1092,
@@ -99,5 +101,10 @@ enum ZefTextId {
 };
 
 inline const char* zef_text(int n) { return ggfw_string_mgr.getString(n); }
+
+// The signs for times and divided by that children learn at school in their language.
+// The debug log keeps "*" and ":" so that logs stay comparable.
+inline const char* zef_zeichen_mal() { return zef_text(TXT_ZEICHEN_MAL); }
+inline const char* zef_zeichen_geteilt() { return zef_text(TXT_ZEICHEN_GETEILT); }
 
 #endif

@@ -59,7 +59,7 @@ BurgMenue::BurgMenue() : ZefMiniSpiel("src/zef_burg")
     add(&figur_icon, x + 45, UNTEN - 10);
 
     aufgabe_label.setFont(ggfw_display->getBigFont());
-    zef_label_vorlage(aufgabe_label, "aa * bbb");
+    zef_label_vorlage(aufgabe_label, "aa × bbb");
     // the large digits would cover the cannon at the usual height; they stand just above it
     add(&aufgabe_label, 50, std::min(420, kanone_icon.getY() - aufgabe_label.getHeight() - 5));
     antwort.setFont(ggfw_display->getBigFont());
@@ -91,7 +91,7 @@ void BurgMenue::zeigen(long t)
 {
     BurgPhase p = burg.phase;
     // the task shows only while it can be answered; during the burst and the fast ball the line is empty
-    std::string text = p == BurgPhase::Wartet || p == BurgPhase::Fliegt ? burg.aktuelleAufgabe().text() : "";
+    std::string text = p == BurgPhase::Wartet || p == BurgPhase::Fliegt ? burg.aktuelleAufgabe().text(zef_zeichen_mal(), zef_zeichen_geteilt()) : "";
     if (text != aufgabe_label.getCaption()) aufgabe_label.setCaption(text);
     while (gezeigte_treffer < burg.treffer) {
         int k = gezeigte_treffer++;
