@@ -1,15 +1,17 @@
 # Zifferzwerg: `make run` plays, `make test` runs every test. Both install what is
 # missing on a Debian machine, build in build/ and assemble build/run/.
+# `make install` / `make uninstall` (PREFIX, DESTDIR) put the game on a machine.
 
 PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev \
             liballeggl4-dev libguichan-dev libfreetype-dev fonts-sil-andika librsvg2-bin \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
-            clang libclang-rt-14-dev
+            clang libclang-rt-14-dev desktop-file-utils appstream man-db
 BUILD := build
 JOBS ?= 2
 OUT ?= screens
+PREFIX ?= /usr/local
 
-.PHONY: deps build run test screens bench fuzz fuzz-smoke clean
+.PHONY: deps build run test screens bench fuzz fuzz-smoke clean install uninstall
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -31,6 +33,12 @@ run: build
 
 test: build fuzz-smoke
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: build
+	DESTDIR="$(DESTDIR)" packaging/uninstall.sh $(BUILD) "$(PREFIX)"
 
 screens: build
 	$(BUILD)/zef_screens $(OUT)
