@@ -47,8 +47,9 @@ uninstall: build
 deb: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_TOOLS)"
 	rm -rf $(DEB_OUT) && mkdir -p $(DEB_OUT)/src
-	git ls-files -z --cached --others --exclude-standard | \
-	  tar --null --ignore-failed-read -T - -cf - | tar -xf - -C $(DEB_OUT)/src
+	if git rev-parse --git-dir >/dev/null 2>&1; then \
+	  git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf -; \
+	else tar --exclude=./$(BUILD) -cf - .; fi | tar -xf - -C $(DEB_OUT)/src
 	cd $(DEB_OUT)/src && dpkg-buildpackage -us -uc -b -j$(JOBS) > ../build.log 2>&1 \
 	  || { tail -n 40 ../build.log; exit 1; }
 	@lintian --display-info $(DEB_OUT)/*.changes > $(DEB_OUT)/lintian.txt 2>&1; rc=$$?; \

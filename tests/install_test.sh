@@ -95,8 +95,9 @@ title=$(xdotool getwindowname "$win")
 expected="$(grep '^999 ' "$share/data/zef.en.txt" | cut -c5-)$version - Allegro"
 [ "$title" = "$expected" ] && ok "window title '$title'" || bad "window title '$title', expected '$expected'"
 changelog=$(head -n 1 "$SRC/debian/changelog" | sed -n 's/^zifferzwerg (\([^)-]*\).*/\1/p')
-[ "$changelog" = "$version" ] && ok "metadata and debian/changelog both say $version" \
-  || bad "debian/changelog says '$changelog', the metadata '$version'"
+manual=$(sed -n 's/^\.TH .*"Zifferzwerg \([^"]*\)".*/\1/p' "$root/share/man/man6/zifferzwerg.6")
+[ "$changelog" = "$version" ] && [ "$manual" = "$version" ] && ok "metadata, manual page and debian/changelog say $version" \
+  || bad "debian/changelog says '$changelog', the manual page '$manual', the metadata '$version'"
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "800x600" ] && ok "window is 800x600" || bad "window is $geometry"
 user_root=$home/.local/share/ZifferZwerg
