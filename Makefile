@@ -1,15 +1,19 @@
 # Zifferzwerg: `make run` plays, `make test` runs every test. Both install what is
 # missing on a Debian machine, build in build/ and assemble build/run/.
+# `make install` / `make uninstall` (PREFIX, DESTDIR) and `make deb` put the game on a machine.
 
 PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev \
             liballeggl4-dev libguichan-dev libfreetype-dev fonts-sil-andika librsvg2-bin \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
-            clang libclang-rt-14-dev
+            clang libclang-rt-14-dev desktop-file-utils appstream man-db
 BUILD := build
 JOBS ?= 2
 OUT ?= screens
+PREFIX ?= /usr/local
+DEB_TOOLS := debhelper lintian dpkg-dev fakeroot
+DEB_OUT := $(BUILD)/deb
 
-.PHONY: deps build run test screens bench fuzz fuzz-smoke clean
+.PHONY: deps build run test screens bench fuzz fuzz-smoke clean install uninstall deb
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -31,6 +35,26 @@ run: build
 
 test: build fuzz-smoke
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: build
+	DESTDIR="$(DESTDIR)" packaging/uninstall.sh $(BUILD) "$(PREFIX)"
+
+# The package is built by Debian's own tools from a clean copy of the sources, so nothing of
+# a developer's build/ gets in; the package and lintian's report land in build/deb/.
+deb: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(DEB_TOOLS)"
+	rm -rf $(DEB_OUT) && mkdir -p $(DEB_OUT)/src
+	if git rev-parse --git-dir >/dev/null 2>&1; then \
+	  git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf -; \
+	else tar --exclude=./$(BUILD) -cf - .; fi | tar -xf - -C $(DEB_OUT)/src
+	cd $(DEB_OUT)/src && dpkg-buildpackage -us -uc -b -j$(JOBS) > ../build.log 2>&1 \
+	  || { tail -n 40 ../build.log; exit 1; }
+	@lintian --display-info $(DEB_OUT)/*.changes > $(DEB_OUT)/lintian.txt 2>&1; rc=$$?; \
+	  echo "lintian:"; cat $(DEB_OUT)/lintian.txt; exit $$rc
+	@ls $(DEB_OUT)/*.deb
 
 screens: build
 	$(BUILD)/zef_screens $(OUT)

@@ -76,14 +76,30 @@ std::string gfw_xdg_data_home()
     return with_slash(std::string(home && *home ? home : "/tmp") + "/.local/share");
 }
 
-std::string gfw_executable_dir()
+static std::string executable_path()
 {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return gfw_current_dir();
-    std::string p(buf, static_cast<size_t>(n));
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+std::string gfw_executable_dir()
+{
+    std::string p = executable_path();
+    if (p.empty()) return gfw_current_dir();
     return p.substr(0, p.rfind('/') + 1);
 }
+
+std::string gfw_program_files_dir()
+{
+    std::string exe = executable_path();
+    std::string dir = gfw_executable_dir();
+    if (exe.empty() || gfw_is_dir(dir + "data")) return dir;
+    std::string shared = gfw_canonicalize(dir + "../share/" + exe.substr(exe.rfind('/') + 1) + "/");
+    return gfw_is_dir(shared) ? shared : dir;
+}
+
+bool gfw_change_dir(const std::string& path) { return chdir(path.c_str()) == 0; }
 
 std::string gfw_current_dir()
 {

@@ -26,6 +26,11 @@ void gfw_time_set_s(int64_t s);     // fixes the calendar clock; negative releas
 std::string gfw_xdg_data_home();    // ends in "/"
 std::string gfw_executable_dir();   // absolute, ends in "/"
 std::string gfw_current_dir();      // absolute, ends in "/"
+// The folder of the program's read-only files, ends in "/": the executable's own folder
+// when it holds data/ (a build's runtime folder), else <prefix>/share/<name>/ beside an
+// installed <prefix>/bin/<name>, else the executable's folder.
+std::string gfw_program_files_dir();
+bool gfw_change_dir(const std::string& path);
 std::string gfw_canonicalize(const std::string& path);
 
 bool gfw_exists(const std::string& path);

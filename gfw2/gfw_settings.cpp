@@ -47,7 +47,7 @@ void GfwAppSettings::init(const char* app, const char* shortn)
         if (user_root.back() != '/') user_root += '/';
         all_users_root = user_root;
     }
-    exe_dir = gfw_executable_dir();
+    exe_dir = gfw_program_files_dir();
     log_file_path = user_root + short_name + ".log";
     gfw_log_open(log_file_path);
     screenshot_dir = user_root + shot;

@@ -29,6 +29,10 @@ int main()
     ggfw_random.seed_mt(static_cast<uint32_t>(gfw_time_s()));
     install_allegro(SYSTEM_NONE, &errno, atexit);
     try {
+        // zef.ini, lang.ini and the pictures are named relative to the program's own files,
+        // wherever the program was started from
+        std::string files = gfw_program_files_dir();
+        if (gfw_is_file(files + "zef.ini") && !gfw_change_dir(files)) gfw_error("cannot enter %s", files.c_str());
         gfw_config::push_config_state();
         gfw_config::set_config_file("zef.ini");
         ggfw_settings.init("ZifferZwerg", "zef");

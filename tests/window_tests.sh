@@ -10,21 +10,16 @@ for cmd in Xvfb xdotool; do
   command -v $cmd >/dev/null || { echo "FAIL: $cmd is not installed"; exit 1; }
 done
 
-# a display number nobody uses
-d=90
-while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
-export DISPLAY=:$d
-Xvfb :$d -screen 0 1024x768x24 -nolisten tcp +extension GLX >/tmp/zef_xvfb_$d.log 2>&1 &
-xvfb_pid=$!
+. "$(dirname "$0")/window_lib.sh"
+xvfb_start
 game_pid=""
 home=$(mktemp -d /tmp/zef_window_XXXXXX)
 cleanup() {
   [ -n "$game_pid" ] && kill -9 $game_pid 2>/dev/null
-  kill $xvfb_pid 2>/dev/null; wait $xvfb_pid 2>/dev/null
+  xvfb_stop
   rm -rf "$home"
 }
 trap cleanup EXIT
-for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_DATA_HOME=$home
 root=$home/ZifferZwerg
@@ -32,20 +27,7 @@ root=$home/ZifferZwerg
 start_game() {
   (cd "$RUN_DIR" && exec ./zifferzwerg) >"$home/out.txt" 2>&1 &
   game_pid=$!
-  win=""
-  for i in $(seq 100); do
-    win=$(xdotool search --name "Zifferzwerg" 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    kill -0 $game_pid 2>/dev/null || break
-    sleep 0.1
-  done
-  # the title is set once start-up is through
-  for i in $(seq 50); do
-    [ -n "$win" ] || break
-    case "$(xdotool getwindowname "$win" 2>/dev/null)" in *2.1.0*) break;; esac
-    sleep 0.1
-  done
-  [ -n "$win" ] && { xdotool windowfocus --sync "$win" 2>/dev/null; sleep 0.5; }
+  wait_window $game_pid "*2.1.0*"
 }
 
 wait_gone() {

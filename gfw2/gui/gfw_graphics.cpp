@@ -63,7 +63,7 @@ namespace gcn {
 
 void AlphaGraphics::drawImage(const Image* image, int srcX, int srcY, int dstX, int dstY, int width, int height)
 {
-    if (mClipStack.empty()) throw GCN_EXCEPTION("Clip stack is empty, perhaps you called a draw funtion outside of _beginDraw() and _endDraw()?");
+    if (mClipStack.empty()) throw GCN_EXCEPTION("Clip stack is empty, perhaps you called a draw function outside of _beginDraw() and _endDraw()?");
     const AllegroImage* img = dynamic_cast<const AllegroImage*>(image);
     if (!img) throw GCN_EXCEPTION("Trying to draw an image of unknown format, must be an AllegroImage.");
     BITMAP* src = img->getBitmap();
