@@ -37,6 +37,19 @@ void falsch(CodeKnack& k)
     reihe(k, {f, f, f, f});
 }
 
+// Solved with the given guess, the ones before it wrong.
+CodeKnack geloest_mit(int versuch)
+{
+    CodeKnack k = neu(10);
+    for (int n = 1; n < versuch; ++n) {
+        falsch(k);
+        k.pruefen(1000);
+    }
+    richtig(k);
+    k.pruefen(1010);
+    return k;
+}
+
 int marken(const CodeKnack& k, int w, int art)
 {
     int n = 0;
@@ -139,25 +152,13 @@ TEST(CodeKnack, QuickSolutionsWinARingLateOrHelpedOnesDoNot)
     minute.pruefen(1000 + 60000);
     EXPECT_EQ(1, minute.ergebnis().zaehler_delta) << "a minute or more: one ring";
 
-    CodeKnack spaet = neu(10);
-    for (int n = 0; n < 5; ++n) {
-        falsch(spaet);
-        spaet.pruefen(1000);
-    }
-    richtig(spaet);
-    spaet.pruefen(1010);
+    CodeKnack spaet = geloest_mit(6);
     EXPECT_EQ(CodeZustand::Geloest, spaet.zustand) << "sixth guess: no ring";
     EXPECT_EQ(0, spaet.ergebnis().zaehler_delta);
     EXPECT_TRUE(spaet.ergebnis().gewonnen);
 
-    CodeKnack fuenfte = neu(10);
-    for (int n = 0; n < 4; ++n) {
-        falsch(fuenfte);
-        fuenfte.pruefen(1000);
-    }
-    richtig(fuenfte);
-    fuenfte.pruefen(1010);
-    EXPECT_EQ(CodeZustand::GeloestRing, fuenfte.zustand) << "the fifth guess still wins a ring";
+    EXPECT_EQ(CodeZustand::GeloestRing, geloest_mit(5).zustand) << "the fifth guess still wins a ring";
+    EXPECT_EQ(12 - 4 + 3, geloest_mit(5).ergebnis().punkte) << "a point less for each guess before";
 
     CodeKnack hilfe = neu(10);
     hilfe.aufdecken(0);
