@@ -35,9 +35,15 @@ int& ZefTrankLeiste::vorrat() const
     return art == Heiltrank ? s.heiltraenke : s.verzoegertraenke;
 }
 
+void ZefTrankLeiste::nurEinmal()
+{
+    einmal = true;
+    aktualisieren();
+}
+
 bool ZefTrankLeiste::trinken()
 {
-    if (!isVisible() || (vom_vorrat && vorrat() <= 0)) return false;
+    if (!isVisible() || (vom_vorrat && vorrat() <= 0) || (einmal && anzahl_benutzt > 0)) return false;
     if (!wirkung || !wirkung()) return false;
     ++anzahl_benutzt;
     if (vom_vorrat) {
@@ -52,7 +58,7 @@ void ZefTrankLeiste::aktualisieren()
 {
     int n = vorrat();
     zahl_label.setCaption(n >= 0 ? std::to_string(n) : "");
-    trank_knopf.setEnabled(!vom_vorrat || n > 0);
+    trank_knopf.setEnabled((!vom_vorrat || n > 0) && !(einmal && anzahl_benutzt > 0));
 }
 
 void ZefTrankLeiste::action(const gcn::ActionEvent&) { trinken(); }

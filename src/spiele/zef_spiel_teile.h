@@ -38,6 +38,8 @@ public:
     // wirkung answers false when the potion cannot act now; then nothing is taken.
     // A game whose potion works without a stock and is not used up says so with vom_vorrat false.
     void bauen(Art art, gcn::Image* bild, std::function<bool()> wirkung, bool vom_vorrat = true);
+    // A potion that acts at most once per game; its button is disabled after that.
+    void nurEinmal();
     // Space or a click: true when the potion acted.
     bool trinken();
     int benutzt() const { return anzahl_benutzt; }
@@ -53,6 +55,7 @@ private:
 
     Art art = Heiltrank;
     bool vom_vorrat = true;
+    bool einmal = false;
     int anzahl_benutzt = 0;
     std::function<bool()> wirkung;
     gcn::FadingImageButton trank_knopf;
