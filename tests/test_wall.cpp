@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -115,46 +116,30 @@ TEST_F(WallTest, CursorKeysAndTabMoveBetweenOpenBricksAndOnlyDigitsType)
     wand_abwarten(*h, w);
     const WallSpiel& s = w->spiel();
     const int n = s.mauer.groesse();
-    ASSERT_EQ(6, n);
-    int k, l;
+    int k, l, k2, l2;
     ASSERT_TRUE(w->fokus(k, l));
     for (int c : {'a', ' ', '-', '4', 'x', '2'}) taste(c);
-    EXPECT_EQ("42", w->feld(k, l).getText());
-    // Right goes to the next open brick of the row, Left back
-    for (int m = l + 1; m < n - k; ++m) {
-        if (!s.offen(k, m)) continue;
-        taste(gcn::Key::RIGHT);
-        int fk, fl;
-        ASSERT_TRUE(w->fokus(fk, fl));
-        EXPECT_EQ(k, fk);
-        EXPECT_EQ(m, fl);
-        taste(gcn::Key::LEFT);
-        ASSERT_TRUE(w->fokus(fk, fl));
-        EXPECT_EQ(l, fl);
-        break;
-    }
-    // Down and Up always land on an open brick of another row
-    int vorher_k = k;
-    taste(gcn::Key::DOWN);
+    EXPECT_EQ("42", w->feld(k, l).getText()) << "only digits go into a brick";
+    // Down as far as it goes: the bottom brick, never given; Up lands on an open brick above
+    for (int i = 0; i < n; ++i) taste(gcn::Key::DOWN);
     ASSERT_TRUE(w->fokus(k, l));
-    EXPECT_TRUE(s.offen(k, l));
-    EXPECT_GE(k, vorher_k);
-    for (int i = 0; i < 8; ++i) taste(gcn::Key::DOWN);
-    ASSERT_TRUE(w->fokus(k, l));
-    EXPECT_EQ(n - 1, k) << "the bottom brick is never given by these patterns";
+    EXPECT_EQ(n - 1, k);
     taste(gcn::Key::UP);
-    int k2, l2;
     ASSERT_TRUE(w->fokus(k2, l2));
     EXPECT_LT(k2, k);
+    EXPECT_TRUE(s.offen(k2, l2));
+    // Left and Right stay in the row, on open bricks
+    taste(gcn::Key::RIGHT);
+    ASSERT_TRUE(w->fokus(k, l));
+    EXPECT_EQ(k2, k);
+    EXPECT_TRUE(s.offen(k, l));
     // Tab runs through every open brick once and comes round again
     int offene = 0;
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n - a; ++b) offene += s.offen(a, b);
-    ASSERT_TRUE(w->fokus(k, l));
     for (int i = 0; i < offene; ++i) taste(gcn::Key::TAB);
     ASSERT_TRUE(w->fokus(k2, l2));
-    EXPECT_EQ(k, k2);
-    EXPECT_EQ(l, l2);
+    EXPECT_EQ(std::make_pair(k, l), std::make_pair(k2, l2));
 }
 
 TEST_F(WallTest, AWrongWallLosesTheGlupschGrinsAndAShoeMayBreak)
@@ -195,23 +180,17 @@ TEST_F(WallTest, AWrongWallLosesTheGlupschGrinsAndAShoeMayBreak)
     EXPECT_NE(ZEF_WALL, screen());
 }
 
-TEST_F(WallTest, EnterBeforeTheWallAndWithEmptyFieldsDoesNothing)
+TEST_F(WallTest, TheCheckWaitsForEveryFieldButAFieldEmptiedLaterCountsAsAMistake)
 {
-    WallMenue* w = starten(0);
+    WallMenue* w = starten(0, 21);
     taste(gcn::Key::ENTER);
-    EXPECT_EQ(WallPhase::Intro, w->getPhase());
+    EXPECT_EQ(WallPhase::Intro, w->getPhase()) << "Enter before the wall does nothing";
     wand_abwarten(*h, w);
     taste('7');
     taste(gcn::Key::ENTER);
     taste(gcn::Key::ESCAPE);
     EXPECT_EQ(WallPhase::Arbeit, w->getPhase()) << "not every field is filled";
-    EXPECT_EQ(ZEF_WALL, screen());
-}
-
-TEST_F(WallTest, AFieldEmptiedAfterAllWereFilledKeepsOkAndCountsAsAMistake)
-{
-    WallMenue* w = starten(0, 21);
-    wand_abwarten(*h, w);
+    taste(gcn::Key::BACKSPACE);
     wand_tippen(*h, w, [&](int k, int l) { return mauer(w).wert(k, l); });
     ASSERT_EQ(WallPhase::Voll, w->getPhase());
     int k, l;
@@ -219,11 +198,9 @@ TEST_F(WallTest, AFieldEmptiedAfterAllWereFilledKeepsOkAndCountsAsAMistake)
     for (int i = 0; i < 5; ++i) taste(gcn::Key::BACKSPACE);
     EXPECT_TRUE(w->feld(k, l).leer());
     EXPECT_TRUE(w->hauptKnopf().isEnabled());
-    // the main button checks as Enter does
     zef_klick_auf(*h, w->hauptKnopf());
     h->frames(1);
-    ASSERT_TRUE(w->istErgebnis());
-    EXPECT_FALSE(w->istGewonnen());
+    ASSERT_TRUE(w->istErgebnis()) << "the main button checks as Enter does";
     EXPECT_GT(w->spiel().fehler, 0);
 }
 

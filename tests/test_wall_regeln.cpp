@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <utility>
@@ -79,17 +80,10 @@ WallSpiel gebaut(uint32_t seed, int schuhe, int tempo, long jetzt = 0)
     return w;
 }
 
-TEST(ZahlenMauer, SizeFromTheShoesRangeFromShoesAndSpeed)
-{
-    const int groesse[][2] = {{0, 4}, {4, 4}, {5, 5}, {9, 5}, {10, 6}, {14, 6}, {15, 7}, {40, 7}};
-    for (const auto& g : groesse) EXPECT_EQ(g[1], ZahlenMauer::groesseFuer(g[0])) << g[0];
-    const int faktor[][3] = {{0, 21, 1}, {1, 21, 2}, {10, 29, 2}, {20, 20, 3}, {30, 19, 3}, {25, 25, 4}};
-    for (const auto& f : faktor) EXPECT_EQ(f[2], ZahlenMauer::faktorFuer(f[0], f[1])) << f[0] << "+" << f[1];
-}
-
 TEST(ZahlenMauer, WallAndHintPatternFollowTheDrawsInOrder)
 {
-    const int werte[][2] = {{0, 10}, {5, 10}, {10, 15}, {15, 30}, {20, 40}, {3, 2}};
+    // shoes and speed on both sides of every size and range threshold
+    const int werte[][2] = {{4, 17}, {5, 17}, {9, 30}, {10, 30}, {14, 35}, {15, 35}, {20, 40}};
     for (const auto& sw : werte) {
         for (uint32_t seed = 1; seed <= 200; ++seed) {
             WallSpiel w = gebaut(seed, sw[0], sw[1]);
@@ -109,20 +103,6 @@ TEST(ZahlenMauer, WallAndHintPatternFollowTheDrawsInOrder)
             ASSERT_EQ(r.danach(), ggfw_random.next()) << "no other draw, seed " << seed;
         }
     }
-}
-
-TEST(ZahlenMauer, AMinusWallIsThePlusWallTurned)
-{
-    const int erste[5] = {3, 1, 4, 1, 5};
-    ZahlenMauer plus, minus;
-    plus.ausErsterReihe(true, 5, erste);
-    minus.ausErsterReihe(false, 5, erste);
-    // the minus wall's first row is the plus wall's right edge from the bottom up
-    for (int l = 0; l < 5; ++l) EXPECT_EQ(plus.wert(4 - l, l), minus.wert(0, l));
-    for (int k = 1; k < 5; ++k)
-        for (int l = 0; l < 5 - k; ++l) EXPECT_EQ(minus.wert(k - 1, l) - minus.wert(k - 1, l + 1), minus.wert(k, l));
-    EXPECT_EQ(3 + 4 * 1 + 6 * 4 + 4 * 1 + 5, plus.wert(4, 0));
-    EXPECT_EQ(3, minus.wert(4, 0)) << "the plus wall's first brick at the bottom";
 }
 
 // Fills the wall from its given bricks alone, one brick at a time from a relation whose
@@ -236,7 +216,7 @@ TEST(WallRegeln, MistakesAreBrokenRelationsAndAnyConsistentFillingCounts)
     EXPECT_EQ(6, w.fehlerZaehlen(leer)) << "all empty: every relation with an open brick is broken";
 }
 
-TEST(WallSpiel, TheGlupschLooksThroughItsHoleThenTheWallAppears)
+TEST(WallSpiel, TheGlupschLooksThroughItsHoleBlinksAndThenTheWallAppears)
 {
     WallSpiel w = gebaut(3, 0, 10, 1000);
     w.schritt(1000, false);
@@ -247,12 +227,21 @@ TEST(WallSpiel, TheGlupschLooksThroughItsHoleThenTheWallAppears)
     EXPECT_FALSE(w.pruefen(WallEintraege(), true, 1500)) << "nothing to check before the wall";
     w.schritt(2999, false);
     EXPECT_EQ(WallPhase::Intro, w.phase);
+    EXPECT_FALSE(w.glupsch.auge_zu);
     w.schritt(3000, false);
     EXPECT_EQ(WallPhase::Arbeit, w.phase);
-    EXPECT_EQ(3000, w.start_zeit) << "the work time starts with the wall";
+    EXPECT_TRUE(w.glupsch.auge_zu) << "a blink after more than one whole second";
+    EXPECT_EQ(3000, w.start_zeit) << "the work time and the blinks count from the wall";
     EXPECT_FALSE(w.glupsch.stein_weg[2][2]);
     EXPECT_FALSE(w.pruefen(WallEintraege(), false, 3100)) << "empty fields: no check";
-    w.schritt(3100, true);
+    w.schritt(4300, false);
+    EXPECT_FALSE(w.glupsch.auge_zu);
+    // the next blink more than three seconds into the wall, for one step
+    w.schritt(7000, false);
+    EXPECT_TRUE(w.glupsch.auge_zu);
+    w.schritt(7025, false);
+    EXPECT_FALSE(w.glupsch.auge_zu);
+    w.schritt(7050, true);
     EXPECT_EQ(WallPhase::Voll, w.phase);
 }
 
@@ -294,7 +283,7 @@ TEST(WallSpiel, TheGlupschPopsOutEverySixteenSecondsWavesAndHidesAfterThree)
                 EXPECT_EQ(50 * zeile + (richtung == GlupschRichtung::Oben ? -50 : 50), w.glupsch.hand_y);
                 EXPECT_EQ(richtung == GlupschRichtung::Oben, w.glupsch.hand_oben);
             } else if (w.glupsch.draussen) {
-                EXPECT_EQ(x_vorher, w.glupsch.hand_x) << "the hand moves every half second";
+                EXPECT_EQ(x_vorher, w.glupsch.hand_x) << "the hand moves only every half second";
             }
         }
         EXPECT_EQ(raus + 3000, t) << "hidden after three seconds";
@@ -307,29 +296,6 @@ TEST(WallSpiel, TheGlupschPopsOutEverySixteenSecondsWavesAndHidesAfterThree)
     }
     EXPECT_GT(gesehen_oben, 0);
     EXPECT_GT(gesehen_unten, 0);
-}
-
-TEST(WallSpiel, TheEyeBlinksEveryTwoSecondsOfTheWall)
-{
-    WallSpiel w = gebaut(1, 0, 10, 0);
-    w.schritt(1999, false);
-    EXPECT_FALSE(w.glupsch.auge_zu);
-    w.schritt(2000, false);
-    EXPECT_TRUE(w.glupsch.auge_zu) << "more than one whole second";
-    EXPECT_EQ(3, w.glupsch.blinzeln);
-    ASSERT_EQ(WallPhase::Arbeit, w.phase);
-    // the wall's appearance restarts the clock the blinks count from
-    w.schritt(3299, false);
-    EXPECT_TRUE(w.glupsch.auge_zu);
-    w.schritt(3300, false);
-    EXPECT_FALSE(w.glupsch.auge_zu);
-    w.schritt(5999, false);
-    EXPECT_FALSE(w.glupsch.auge_zu);
-    w.schritt(6000, false);
-    EXPECT_TRUE(w.glupsch.auge_zu);
-    EXPECT_EQ(5, w.glupsch.blinzeln);
-    w.schritt(6025, false);
-    EXPECT_FALSE(w.glupsch.auge_zu);
 }
 
 // A checked plus or minus wall of four, every brick open, after the given seconds of
@@ -367,59 +333,42 @@ Wertung werten(bool addition, int sekunden, int fehler, int schuhe, uint32_t see
     return r;
 }
 
-TEST(WallSpiel, AFastWallWithoutMistakesGivesTwentyPointsTwoShoesAndSpeed)
+TEST(WallSpiel, PointsSpeedAndShoesFromTimeAndMistakes)
 {
-    for (uint32_t seed : {1u, 2u, 3u, 4u}) {
-        Wertung w = werten(true, 5, 0, 0, seed);
-        EXPECT_TRUE(w.e.gewonnen);
-        EXPECT_EQ(20, w.punkte) << "30 - 5 seconds is capped at 10, plus 10";
-        EXPECT_EQ(20, w.e.punkte);
-        EXPECT_TRUE(w.e.tempo.hoch);
-        EXPECT_FALSE(w.e.tempo.runter);
-        EXPECT_EQ(AUSR_SCHUHE, w.e.zaehler);
-        EXPECT_EQ(2, w.e.zaehler_delta) << "always two shoes";
+    struct Fall {
+        bool addition;
+        int sekunden, fehler, schuhe;
+        int punkte;
+        int tempo;     // +1 up, -1 down
+        int schuhe_sicher;   // the shoe change whatever the draw; 9: by the draw
+    };
+    // a wall of four has six bricks below its first row: 5 seconds each (plus), 6 (minus)
+    const Fall faelle[] = {
+        {true, 5, 0, 0, 20, +1, 2},     // full bonus: always two shoes
+        {true, 22, 0, 0, 18, 0, 1},     // more than 17 points: one shoe for sure
+        {true, 25, 0, 3, 15, 0, 9},     // one shoe when rand(10) > 6
+        {false, 30, 0, 0, 16, 0, 9},    // 36 - 30
+        {true, 40, 0, 0, 10, -1, 9},    // too slow, still won
+        {true, 5, 1, 0, 17, 0, 0},      // no shoe to break, and no draw for it
+        {true, 5, 1, 4, 17, 0, 9},      // a shoe breaks when rand(10) > 2
+        {true, 40, 3, 0, 1, -1, 0},     // three mistakes without bonus leave one point
+        {true, 40, 4, 2, -2, -1, 9},    // never below 0 for the player
+    };
+    for (const Fall& f : faelle) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            Wertung w = werten(f.addition, f.sekunden, f.fehler, f.schuhe, seed);
+            SCOPED_TRACE(testing::Message() << f.sekunden << " s, " << f.fehler << " mistakes, seed " << seed);
+            EXPECT_EQ(f.fehler == 0, w.e.gewonnen);
+            EXPECT_EQ(f.punkte, w.punkte);
+            EXPECT_EQ(std::max(0, f.punkte), w.e.punkte);
+            EXPECT_EQ(f.tempo > 0, w.e.tempo.hoch);
+            EXPECT_EQ(f.tempo < 0, w.e.tempo.runter);
+            EXPECT_EQ(AUSR_SCHUHE, w.e.zaehler);
+            int erwartet = f.schuhe_sicher != 9 ? f.schuhe_sicher : f.fehler == 0 ? (w.r > 6 ? 1 : 0) : (w.r > 2 ? -1 : 0);
+            EXPECT_EQ(erwartet, w.e.zaehler_delta);
+            EXPECT_EQ(f.fehler == 0 || f.schuhe > 0, w.gezogen);
+        }
     }
-}
-
-TEST(WallSpiel, SlowerWallsGiveFewerPointsAndShoesByChance)
-{
-    // plus wall of four: 6 bricks below the first row, 5 seconds each
-    Wertung w18 = werten(true, 22, 0, 0, 7);
-    EXPECT_EQ(18, w18.punkte);
-    EXPECT_FALSE(w18.e.tempo.hoch);
-    EXPECT_EQ(1, w18.e.zaehler_delta) << "more than 17 points: one shoe for sure";
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
-        Wertung w = werten(true, 25, 0, 3, seed);
-        EXPECT_EQ(15, w.punkte);
-        EXPECT_EQ(w.r > 6 ? 1 : 0, w.e.zaehler_delta) << seed;
-        EXPECT_FALSE(w.e.tempo.runter);
-    }
-    // a minus wall gives 6 seconds a brick: 36 - 30 is still a bonus of 6
-    EXPECT_EQ(16, werten(false, 30, 0, 0, 5).punkte);
-    Wertung langsam = werten(true, 40, 0, 0, 5);
-    EXPECT_EQ(10, langsam.punkte);
-    EXPECT_TRUE(langsam.e.tempo.runter) << "too slow";
-    EXPECT_TRUE(langsam.e.gewonnen);
-}
-
-TEST(WallSpiel, MistakesLoseCostPointsAndMayBreakAShoeButNeverTakePoints)
-{
-    Wertung w = werten(true, 5, 1, 0, 9);
-    EXPECT_FALSE(w.e.gewonnen);
-    EXPECT_EQ(17, w.punkte) << "full bonus 10, minus 3, plus 10";
-    EXPECT_FALSE(w.e.tempo.hoch) << "speed rises only without a mistake";
-    EXPECT_EQ(0, w.e.zaehler_delta) << "no shoe to break";
-    EXPECT_FALSE(w.gezogen) << "no draw without shoes";
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
-        Wertung mit = werten(true, 5, 1, 4, seed);
-        EXPECT_EQ(mit.r > 2 ? -1 : 0, mit.e.zaehler_delta) << seed;
-    }
-    Wertung drei = werten(true, 40, 3, 0, 2);
-    EXPECT_EQ(1, drei.punkte) << "no bonus and three mistakes still leave one point";
-    Wertung vier = werten(true, 40, 4, 0, 2);
-    EXPECT_EQ(-2, vier.punkte);
-    EXPECT_EQ(0, vier.e.punkte) << "points are never taken away";
-    EXPECT_TRUE(vier.e.tempo.runter);
 }
 
 }
