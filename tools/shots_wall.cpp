@@ -80,7 +80,10 @@ void shots_wall(std::vector<Shot>& shots)
                          WallMenue* w = wall(h, 6, 11);
                          abwarten(h, w);
                          tippen(h, w, 100, 3);
+                         h.frames(60);
+                         // a seed whose next draw breaks a shoe, so the picture shows it
+                         ggfw_random.seed_mt(1);
                          h.key(gcn::Key::ENTER);
-                         h.frames(40);
+                         h.frames(25);
                      }});
 }
