@@ -14,6 +14,7 @@
 #include "zef_codeknack.h"
 #include "zef_seil.h"
 #include "zef_kistenschieben.h"
+#include "zef_wall.h"
 
 #include <guichan/key.hpp>
 
@@ -74,7 +75,7 @@ void zef_register_screens()
         {ZEF_SEIL, create<SeilMenue>, 3, false, false},
         {ZEF_CLOCK, placeholder, 3, false, false},
         {ZEF_CLOCK2, placeholder, 3, false, false},
-        {ZEF_WALL, placeholder, 3, false, false},
+        {ZEF_WALL, create<WallMenue>, 3, false, false},
         {ZEF_BURG, create<BurgMenue>, 3, false, false},
         {ZEF_BRUCH, placeholder, 3, false, false},
         {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
