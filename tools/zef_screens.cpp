@@ -417,6 +417,7 @@ int main(int argc, char** argv)
     int made = 0;
     for (const char* lang : {"en", "de", "fr"}) {
         for (const Shot& s : all_shots()) {
+            if (getenv("ZEF_SCREENS_ONLY") && s.name.find(getenv("ZEF_SCREENS_ONLY")) == std::string::npos) continue;
             gzef_alle_spieler.clear();
             gzef_unsterbliche.clear();
             gzef_aktueller_spieler = Spieler();
