@@ -15,6 +15,7 @@
 #include "zef_seil.h"
 #include "zef_kistenschieben.h"
 #include "zef_wall.h"
+#include "zef_pilzgame.h"
 
 #include <guichan/key.hpp>
 
@@ -79,7 +80,7 @@ void zef_register_screens()
         {ZEF_BURG, create<BurgMenue>, 3, false, false},
         {ZEF_BRUCH, placeholder, 3, false, false},
         {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
-        {ZEF_PILZ, placeholder, 3, false, false},
+        {ZEF_PILZ, create<PilzgameMenue>, 3, false, false},
         {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
         {ZEF_QUEST, create<QuestMenue>, 3, false, false},
     };

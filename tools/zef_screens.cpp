@@ -400,7 +400,7 @@ std::vector<Shot> all_shots()
                          ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(TXT_SCREENSHOT)) + " zef_0002.png");
                          h.frames(3);
                      }});
-    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall}) weitere(shots);
+    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall, shots_pilz}) weitere(shots);
     return shots;
 }
 }
@@ -417,6 +417,7 @@ int main(int argc, char** argv)
     int made = 0;
     for (const char* lang : {"en", "de", "fr"}) {
         for (const Shot& s : all_shots()) {
+            if (getenv("ZEF_SCREENS_ONLY") && s.name.find(getenv("ZEF_SCREENS_ONLY")) == std::string::npos) continue;
             gzef_alle_spieler.clear();
             gzef_unsterbliche.clear();
             gzef_aktueller_spieler = Spieler();

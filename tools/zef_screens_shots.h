@@ -34,5 +34,6 @@ void shots_seil(std::vector<Shot>& shots);
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
 void shots_wall(std::vector<Shot>& shots);
+void shots_pilz(std::vector<Shot>& shots);
 
 #endif
