@@ -246,6 +246,16 @@ TEST(BruchRegeln, BuildingMoreThanAWholePizzaLosesItAndTheNextPieceStartsAgain)
     b.stueck(BruchStueck::Leeren);
     EXPECT_EQ(0, b.gebaute_achtel);
     EXPECT_EQ(0, b.klicks);
+
+    // adding: the pizza only helps to count, so a gone one does not stop the answer
+    b = spiel(20, 0, 5);
+    for (int k = 0; k < 3; ++k) b.stueck(BruchStueck::Halb);
+    EXPECT_EQ(BruchSpiel::Weg, b.gebaute_achtel);
+    EXPECT_TRUE(b.ok_frei);
+    BruchAntwort a;
+    a.zaehler = b.rechterZaehler();
+    EXPECT_TRUE(b.pruefen(a, 10));
+    EXPECT_TRUE(b.richtig);
 }
 
 TEST(BruchRegeln, AWrongReadingShowsTheRightPizzaThenTheNextTaskOnAnEmptyPlate)

@@ -177,7 +177,8 @@ bool BruchSpiel::stueck(BruchStueck s)
     if (gebaute_achtel + achtel > 8) {
         gebaute_achtel = Weg;
         klicks = 0;
-        ok_frei = false;
+        // in adding the pizza only helps to count; the typed sum can still be checked
+        ok_frei = modus != BruchModus::Lesen;
     } else {
         gebaute_achtel += achtel;
         ++klicks;
