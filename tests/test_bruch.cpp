@@ -3,6 +3,7 @@
 // pizza monster met on the map and beaten.
 #include "gfw_random.h"
 #include "zef_bruch.h"
+#include "zef_bruch_tasten.h"
 #include "zef_headless.h"
 #include "zef_kartengenerator.h"
 #include "zef_screens.h"
@@ -18,16 +19,6 @@
 #include <string>
 
 namespace {
-
-// The keys that build n eighths in the fewest pieces.
-std::string stueck_tasten(int achtel)
-{
-    std::string s;
-    for (; achtel >= 4; achtel -= 4) s += '2';
-    for (; achtel >= 2; achtel -= 2) s += '4';
-    for (; achtel >= 1; achtel -= 1) s += '8';
-    return s;
-}
 
 class BruchTest : public ZefScreenTest {
 protected:
@@ -57,7 +48,7 @@ protected:
     {
         const BruchAufgabe& a = m->spiel().aufgabe();
         int achtel = a.zaehler1 * 8 / a.nenner1;
-        tippen(stueck_tasten(richtig ? achtel : achtel == 1 ? 2 : achtel - 1));
+        tippen(zef_bruch_tasten(richtig ? achtel : achtel == 1 ? 2 : achtel - 1));
         taste(gcn::Key::ENTER);
     }
     // Waits out a message (more than two whole seconds).
@@ -79,7 +70,7 @@ TEST_F(BruchTest, ReadingWonWithTheKeysBringsTheFirstGreavesWithoutAPicture)
         EXPECT_EQ(std::to_string(a.zaehler1), m->zaehlerLabel(0).getCaption());
         EXPECT_EQ(std::to_string(a.nenner1), m->nennerLabel(0).getCaption());
         int achtel = a.zaehler1 * 8 / a.nenner1;
-        tippen(stueck_tasten(achtel));
+        tippen(zef_bruch_tasten(achtel));
         EXPECT_EQ(achtel, m->pizza().getPizza()) << "the pizza shows what the keys built";
         taste(gcn::Key::ENTER);
     }
@@ -139,13 +130,13 @@ TEST_F(BruchTest, EnterChecksAfterAClickOnAPieceButton)
     BruchMenue* m = starten(0, 1);
     const BruchAufgabe& a = m->spiel().aufgabe();
     int achtel = a.zaehler1 * 8 / a.nenner1;
-    tippen(stueck_tasten(achtel - (achtel >= 4 ? 4 : 0)));
+    tippen(zef_bruch_tasten(achtel - (achtel >= 4 ? 4 : 0)));
     if (achtel >= 4) zef_klick_auf(*h, m->stueckKnopf(BruchStueck::Halb));
     else {
         taste(gcn::Key::ESCAPE);
         EXPECT_EQ(0, m->pizza().getPizza()) << "Escape clears the plate";
         zef_klick_auf(*h, m->stueckKnopf(BruchStueck::Achtel));
-        tippen(stueck_tasten(achtel - 1));
+        tippen(zef_bruch_tasten(achtel - 1));
     }
     h->frames(1);
     ASSERT_EQ(achtel, m->spiel().gebaute_achtel) << "the click laid a piece";

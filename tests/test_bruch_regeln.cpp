@@ -323,31 +323,30 @@ TEST(BruchRegeln, AddingThreeEighthsAndOneEighthAndItsReduction)
     EXPECT_EQ(BruchPhase::Wartet, b.phase);
     EXPECT_EQ(2, b.aufgabe_nr) << "and stays after the message";
 
+    // the reduce button opens the boxes once
+    auto gekuerzt = [&](int z, int n) {
+        b = spiel(20, 0, seed);
+        EXPECT_TRUE(b.kuerzenDruecken(500));
+        EXPECT_EQ(BruchPhase::KuerzenOffen, b.phase);
+        EXPECT_TRUE(b.kuerzen_offen);
+        EXPECT_FALSE(b.kuerzenDruecken(600)) << "once per task";
+        a.gekuerzt_eingegeben = true;
+        a.gekuerzt_zaehler = z;
+        a.gekuerzt_nenner = n;
+        EXPECT_TRUE(b.pruefen(a, 1000));
+        EXPECT_FALSE(b.kuerzen_offen);
+        EXPECT_EQ(1, b.richtige);
+        EXPECT_EQ(2, b.aufgabe_nr);
+    };
     // 1/2 is accepted
-    b = spiel(20, 0, seed);
-    ASSERT_TRUE(b.kuerzenDruecken(500));
-    EXPECT_EQ(BruchPhase::KuerzenOffen, b.phase);
-    EXPECT_TRUE(b.kuerzen_offen);
-    EXPECT_FALSE(b.kuerzenDruecken(600)) << "once per task";
-    a.gekuerzt_eingegeben = true;
-    a.gekuerzt_zaehler = 1;
-    a.gekuerzt_nenner = 2;
-    ASSERT_TRUE(b.pruefen(a, 1000));
-    EXPECT_EQ(1, b.richtige);
+    gekuerzt(1, 2);
     EXPECT_EQ(0, b.falsche);
     EXPECT_EQ(0, b.nicht_gekuerzt);
     EXPECT_FALSE(b.meldungLaeuft());
-    EXPECT_FALSE(b.kuerzen_offen);
 
     // 2/4 is a wrong reduction but a right sum
-    b = spiel(20, 0, seed);
-    b.kuerzenDruecken(500);
-    a.gekuerzt_zaehler = 2;
-    a.gekuerzt_nenner = 4;
-    ASSERT_TRUE(b.pruefen(a, 1000));
-    EXPECT_EQ(1, b.richtige);
+    gekuerzt(2, 4);
     EXPECT_EQ(1, b.falsche);
-    EXPECT_EQ(2, b.aufgabe_nr);
     EXPECT_EQ(BruchMeldung::KuerzenFalsch, b.meldung);
     EXPECT_EQ(1, b.meldung_zaehler);
     EXPECT_EQ(2, b.meldung_nenner);

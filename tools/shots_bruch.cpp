@@ -3,6 +3,7 @@
 #include "zef_screens_shots.h"
 
 #include "zef_bruch.h"
+#include "zef_bruch_tasten.h"
 #include "zef_screens.h"
 
 #include <guichan/key.hpp>
@@ -32,15 +33,6 @@ void tippen(ZefHeadless& h, const std::string& s)
     }
 }
 
-std::string stuecke(int achtel)
-{
-    std::string s;
-    for (; achtel >= 4; achtel -= 4) s += '2';
-    for (; achtel >= 2; achtel -= 2) s += '4';
-    for (; achtel >= 1; achtel -= 1) s += '8';
-    return s;
-}
-
 // Answers the current task with the keys, right or wrong.
 void antworten(ZefHeadless& h, BruchMenue* m, bool richtig)
 {
@@ -48,7 +40,7 @@ void antworten(ZefHeadless& h, BruchMenue* m, bool richtig)
     if (b.vorbei()) return;
     if (b.modus == BruchModus::Lesen) {
         int achtel = b.aufgabe().zaehler1 * 8 / b.aufgabe().nenner1;
-        tippen(h, stuecke(richtig ? achtel : achtel % 8 + 1));
+        tippen(h, zef_bruch_tasten(richtig ? achtel : achtel % 8 + 1));
     } else {
         tippen(h, std::to_string(b.rechterZaehler() + (richtig ? 0 : 1)));
         if (b.modus == BruchModus::MalGeteilt) {
@@ -80,13 +72,13 @@ void shots_bruch(std::vector<Shot>& shots)
                          antworten(h, m, true);
                          const BruchAufgabe& a = m->spiel().aufgabe();
                          // part of the pizza laid: one eighth short of the task
-                         tippen(h, stuecke(std::max(0, a.zaehler1 * 8 / a.nenner1 - 1)));
+                         tippen(h, zef_bruch_tasten(std::max(0, a.zaehler1 * 8 / a.nenner1 - 1)));
                      }});
     shots.push_back({"fraction_reading_wrong", [](ZefHeadless& h) {
                          BruchMenue* m = bruch(h, 0, 1, 5);
                          antworten(h, m, true);
                          const BruchAufgabe& a = m->spiel().aufgabe();
-                         tippen(h, stuecke(a.zaehler1 * 8 / a.nenner1 % 8 + 1) + "\n");
+                         tippen(h, zef_bruch_tasten(a.zaehler1 * 8 / a.nenner1 % 8 + 1) + "\n");
                          h.frames(3);
                      }});
     shots.push_back({"fraction_gone", [](ZefHeadless& h) {

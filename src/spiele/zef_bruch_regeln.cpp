@@ -46,9 +46,8 @@ void BruchSpiel::erzeugen(int beinschienen, int tempo)
     leiste_sichtbar = modus != BruchModus::MalGeteilt;
 }
 
-void BruchSpiel::lesenErstellen()
+void BruchSpiel::leseBrueche()
 {
-    gfw_debug(1, 4, "BM::lese_achtel");
     for (int i = 0; i < 15; ++i) {
         BruchAufgabe& a = aufgaben[i];
         a.zaehler1 = LESE_ZAEHLER[i];
@@ -58,6 +57,12 @@ void BruchSpiel::lesenErstellen()
         a.index = i;
     }
     aufgabenzaehler = 14;
+}
+
+void BruchSpiel::lesenErstellen()
+{
+    gfw_debug(1, 4, "BM::lese_achtel");
+    leseBrueche();
     permutieren();
 }
 
@@ -89,18 +94,14 @@ void BruchSpiel::addierenErstellen()
 void BruchSpiel::multiplizierenErstellen()
 {
     gfw_debug(1, 4, "BM::achtel_multiplizieren");
+    leseBrueche();
     for (int i = 0; i < 15; ++i) {
         BruchAufgabe& a = aufgaben[i];
-        a.zaehler1 = LESE_ZAEHLER[i];
-        a.nenner1 = LESE_NENNER[i];
-        a.min_klicks = LESE_KLICKS[i];
-        a.index = i;
         a.op = zef_zufall(100) < 40 ? BruchGeteilt : BruchMal;
         a.faktor = zef_zufall(2) + 2;
         gfw_debug(1, 4, "%d: %d/%d op %d/%d op=%d faktor=%d", i, a.zaehler1, a.nenner1, a.zaehler2, a.nenner2, a.op,
                   a.faktor);
     }
-    aufgabenzaehler = 14;
     permutieren();
 }
 

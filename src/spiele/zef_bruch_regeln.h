@@ -114,6 +114,8 @@ public:
     bool richtig = false;        // the last check
 
 private:
+    // the fifteen fractions to read, asked from the counter 14 down
+    void leseBrueche();
     void lesenErstellen();
     void addierenErstellen();
     void multiplizierenErstellen();
