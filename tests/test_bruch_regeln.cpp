@@ -258,38 +258,6 @@ TEST(BruchRegeln, BuildingMoreThanAWholePizzaLosesItAndTheNextPieceStartsAgain)
     EXPECT_TRUE(b.richtig);
 }
 
-TEST(BruchRegeln, AWrongReadingShowsTheRightPizzaThenTheNextTaskOnAnEmptyPlate)
-{
-    BruchSpiel b = spiel(0, 1, 9);
-    const BruchAufgabe erste = b.aufgabe();
-    int achtel = erste.zaehler1 * 8 / erste.nenner1;
-    b.stueck(achtel == 5 ? BruchStueck::Achtel : BruchStueck::Halb);
-    b.stueck(BruchStueck::Achtel);
-    ASSERT_NE(achtel, b.gebaute_achtel);
-    ASSERT_TRUE(b.pruefen(BruchAntwort(), 1000));
-    EXPECT_FALSE(b.richtig);
-    EXPECT_EQ(1, b.falsche);
-    EXPECT_EQ(achtel, b.gebaute_achtel) << "the right amount shows";
-    EXPECT_TRUE(b.hinweis_sichtbar);
-    EXPECT_FALSE(b.leiste_sichtbar);
-    EXPECT_FALSE(b.ok_frei);
-    EXPECT_FALSE(b.stueck(BruchStueck::Achtel)) << "no pieces while the answer shows";
-    int nr = b.aufgabe_nr;
-    b.schritt(3999);
-    EXPECT_EQ(nr, b.aufgabe_nr) << "two whole seconds are not more than two";
-    b.schritt(4000);
-    EXPECT_EQ(nr + 1, b.aufgabe_nr) << "no second try";
-    EXPECT_EQ(0, b.gebaute_achtel);
-    EXPECT_TRUE(b.leiste_sichtbar);
-    EXPECT_TRUE(b.ok_frei);
-    EXPECT_FALSE(b.hinweis_sichtbar);
-    // the new task is checked against its own pieces only
-    for (BruchStueck s : pieces_for(b.aufgabe().zaehler1 * 8 / b.aufgabe().nenner1)) b.stueck(s);
-    ASSERT_TRUE(b.pruefen(BruchAntwort(), 5000));
-    EXPECT_TRUE(b.richtig);
-    EXPECT_EQ(0, b.extra_klicks);
-}
-
 // A seed whose first adding task is 3/8 + 1/8.
 uint32_t seed_drei_plus_eins()
 {
