@@ -9,6 +9,7 @@
 #include "zef_start.h"
 #include "zef_quest.h"
 #include "zef_burg.h"
+#include "zef_bruch.h"
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
 #include "zef_codeknack.h"
@@ -78,7 +79,7 @@ void zef_register_screens()
         {ZEF_CLOCK2, placeholder, 3, false, false},
         {ZEF_WALL, create<WallMenue>, 3, false, false},
         {ZEF_BURG, create<BurgMenue>, 3, false, false},
-        {ZEF_BRUCH, placeholder, 3, false, false},
+        {ZEF_BRUCH, create<BruchMenue>, 3, false, false},
         {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
         {ZEF_PILZ, create<PilzgameMenue>, 3, false, false},
         {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},

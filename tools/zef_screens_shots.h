@@ -35,5 +35,6 @@ void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
 void shots_wall(std::vector<Shot>& shots);
 void shots_pilz(std::vector<Shot>& shots);
+void shots_bruch(std::vector<Shot>& shots);
 
 #endif
