@@ -297,7 +297,7 @@ void BruchMenue::zeigen(long t)
 
     meldungZeigen(t);
     meldung_label.pruefen(t);
-    if (bruch.vorbei() && !ergebnis_laeuft) endeZeigen(t);
+    if (bruch.vorbei() && !ergebnis_laeuft) endeZeigen();
 }
 
 void BruchMenue::meldungZeigen(long t)
@@ -329,7 +329,7 @@ void BruchMenue::meldungZeigen(long t)
     (void)t;
 }
 
-void BruchMenue::endeZeigen(long t)
+void BruchMenue::endeZeigen()
 {
     // the plate shows the whole pizza for a won game and crumbs for a lost one
     for (gcn::Widget* w : std::initializer_list<gcn::Widget*>{&zaehler_label[0], &nenner_label[0], &zaehler_label[1],

@@ -88,7 +88,7 @@ private:
     void aufgabeZeigen();
     void meldungZeigen(long jetzt);
     void regelnWaehlen();
-    void endeZeigen(long jetzt);
+    void endeZeigen();
     bool feldSichtbar(ZefZahlFeld& f);
 
     BruchSpiel bruch;
