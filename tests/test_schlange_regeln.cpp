@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,6 +49,9 @@ TEST(SchlangenKette, SmallValuesAreAlwaysMultipliedAndMemoryShrinksWithTheLevel)
     k.wert = 7;
     k.weiter(0);
     EXPECT_EQ('*', k.zeichen[1]);
+    EXPECT_EQ(std::to_string(k.operand[0]), k.text(0));
+    EXPECT_EQ("* " + std::to_string(k.operand[1]), k.text(1)) << "the log's sign unless another is given";
+    EXPECT_EQ("\u00d7 " + std::to_string(k.operand[1]), k.text(1, "\u00d7", "\u00f7"));
     EXPECT_EQ(10, SchlangenKette::gedaechtnis(0));
     EXPECT_EQ(9, SchlangenKette::gedaechtnis(2));
     EXPECT_EQ(3, SchlangenKette::gedaechtnis(14));
@@ -98,6 +102,8 @@ TEST(SchlangenKette, EveryDrawComesInTheOrderOfTheReference)
             ASSERT_EQ(z, k.zeichen[i]) << seed << " segment " << i;
             ASSERT_EQ(op, k.operand[i]) << seed << " segment " << i;
             ASSERT_EQ(wert, k.wert);
+            std::string zeichen = z == '*' ? "\u00d7" : z == ':' ? "\u00f7" : std::string(1, z);
+            ASSERT_EQ(zeichen + " " + std::to_string(op), k.text(i, "\u00d7", "\u00f7"));
         }
         EXPECT_FALSE(k.weiter(level));
     }

@@ -6,7 +6,6 @@
 #include "zef_texte.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -87,10 +86,8 @@ void SchlaMenue::segmenteZeigen()
         gcn::Label& l = segmente[i];
         l.setVisible(i < k.anzahl);
         if (i >= k.anzahl) continue;
-        char text[32];
-        if (schlange.vergessen(i)) snprintf(text, sizeof text, "*");
-        else if (i == 0) snprintf(text, sizeof text, "%d", k.operand[0]);
-        else snprintf(text, sizeof text, "%c %d", k.zeichen[i], k.operand[i]);
+        // school signs for times and divided by; the star alone marks a forgotten segment
+        std::string text = schlange.vergessen(i) ? "*" : k.text(i, zef_zeichen_mal(), zef_zeichen_geteilt());
         if (l.getCaption() != text) l.setCaption(text);
     }
 }

@@ -3,6 +3,7 @@
 #include "zef_zufall.h"
 
 #include <algorithm>
+#include <cstdio>
 
 void SchlangenKette::starten(int level)
 {
@@ -17,6 +18,19 @@ int SchlangenKette::teiler_suchen()
 {
     // one candidate, 2 to 9; weiter tries up to twenty of them
     return zef_zufall(8) + 2;
+}
+
+std::string SchlangenKette::text(int i, const char* mal, const char* geteilt) const
+{
+    char s[48];
+    if (i == 0) {
+        snprintf(s, sizeof s, "%d", operand[0]);
+    } else {
+        const char z[2] = {zeichen[i], 0};
+        const char* zeichen_text = zeichen[i] == '*' ? mal : zeichen[i] == ':' ? geteilt : z;
+        snprintf(s, sizeof s, "%s %d", zeichen_text, operand[i]);
+    }
+    return s;
 }
 
 int SchlangenKette::gedaechtnis(int level) { return std::max(3, 10 - level / 2); }

@@ -8,6 +8,8 @@
 
 #include "zef_ergebnis.h"
 
+#include <string>
+
 class SchlangenKette {
 public:
     static constexpr int MaxSegmente = 41;
@@ -19,6 +21,9 @@ public:
     // How many of the last segments stay readable.
     static int gedaechtnis(int level);
     static int teiler_suchen();
+    // Segment i as the child reads it: the first number, then sign and operand, with
+    // the signs given for times and divided by.
+    std::string text(int i, const char* mal = "*", const char* geteilt = ":") const;
 
     int wert = 0;                      // the running result
     int anzahl = 0;                    // segments shown
