@@ -33,6 +33,19 @@ protected:
         h->key(gcn::Key::ENTER);
         h->frames(1);
     }
+    // Five segments, then two minutes to think before the right answer.
+    SchlaMenue* langsam_antworten(int erfahrung)
+    {
+        gzef_aktueller_spieler.erfahrungs_punkte = erfahrung;
+        SchlaMenue* s = starten();
+        for (int n = 0; n < 4; ++n) enter();
+        s->fertigKnopf().pressIfEnabled();
+        h->frames(1);
+        h->frames(40 * 120);
+        s->antwortFeld().setText(std::to_string(s->kette().wert));
+        enter();
+        return s;
+    }
 };
 
 TEST_F(SchlangeTest, ARightAnswerPacifiesTheWorldAndSetsTheRecord)
@@ -67,14 +80,7 @@ TEST_F(SchlangeTest, ARightAnswerPacifiesTheWorldAndSetsTheRecord)
 
 TEST_F(SchlangeTest, ASlowAnswerLowersTheSpeedAndThePointsButNeverBelowZero)
 {
-    gzef_aktueller_spieler.erfahrungs_punkte = 3;
-    SchlaMenue* s = starten();
-    for (int n = 0; n < 4; ++n) enter();
-    s->fertigKnopf().pressIfEnabled();
-    h->frames(1);
-    h->frames(40 * 120);   // two minutes to think
-    s->antwortFeld().setText(std::to_string(s->kette().wert));
-    enter();
+    SchlaMenue* s = langsam_antworten(3);
     EXPECT_TRUE(s->istGewonnen());
     EXPECT_EQ(9, gzef_aktueller_spieler.tempo);
     EXPECT_EQ(0, gzef_aktueller_spieler.erfahrungs_punkte);
@@ -110,14 +116,7 @@ TEST_F(SchlangeTest, AfterFortyOneSegmentsTheNextPressAsksForTheAnswer)
 
 TEST_F(SchlangeTest, ASlowRightAnswerLowersTheExperienceByItsNegativePoints)
 {
-    gzef_aktueller_spieler.erfahrungs_punkte = 40;
-    SchlaMenue* s = starten();
-    for (int n = 0; n < 4; ++n) enter();
-    s->fertigKnopf().pressIfEnabled();
-    h->frames(1);
-    h->frames(40 * 120);
-    s->antwortFeld().setText(std::to_string(s->kette().wert));
-    enter();
+    SchlaMenue* s = langsam_antworten(40);
     EXPECT_TRUE(s->istGewonnen());
     EXPECT_EQ(-17, s->letztesErgebnis().punkte) << "a = (10 - 120) / 5 = -22, plus the five segments";
     EXPECT_EQ(23, gzef_aktueller_spieler.erfahrungs_punkte);
