@@ -30,6 +30,8 @@ T* spiel_oeffnen(ZefHeadless& h, int id, uint32_t seed, const std::function<void
 }
 
 // Shots of the screens that keep them in files of their own (tools/shots_*.cpp).
+void shots_teilerlabyrinth(std::vector<Shot>& shots);
+void shots_schlange(std::vector<Shot>& shots);
 void shots_seil(std::vector<Shot>& shots);
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
