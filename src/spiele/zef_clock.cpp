@@ -35,28 +35,13 @@ std::string MinutenList::getElementAt(int i) { return eintrag(zef_minuten_text(i
 
 std::string StundenList::getElementAt(int i) { return eintrag(zef_stunden_text(i)); }
 
-ClockMenue::ClockMenue() : ZefMiniSpiel("src/zef_clock"), sprache(zef_sprache(ggfw_settings.language)), uhr(sprache)
+ClockMenue::ClockMenue() : UhrMenueBasis("src/zef_clock"), sprache(zef_sprache(ggfw_settings.language)), uhr(sprache)
 {
-    p_ziffernblatt = bild("data/Clock/ziffernblatt.png", "p_ziffernblatt");
-    p_digiuhr = bild("data/Clock/Digi_uhr.png", "p_digiuhr");
-    p_handschuh_image = bild("data/handschuh.png", "p_handschuh_image");
     p_monster_image = bild("data/Monster_4.png", "p_monster_image");
     p_loch_image = bild("data/Clock/loch.png", "p_loch_image");
 
     // the bar at the bottom: leave, the won or broken glove, the countdown, the figure
-    int x = 20;
-    knopfBauen(haupt, TXT_BEENDEN);
-    haupt.setEnabled(false);
-    add(&haupt, x, UNTEN);
-    x += haupt.getWidth() + 20;
-    add(&ausruestung_icon, x, UNTEN - 5);
-    x += p_handschuh_image->getWidth() + 10;
-    zef_label_vorlage(countdown, "0");
-    countdown.setVisible(false);
-    add(&countdown, x, UNTEN + 5);
-    countdownSetzen(countdown, 5);
-    x += countdown.getWidth() + 20;
-    add(&figur_icon, x, UNTEN - 10);
+    add(&figur_icon, leisteBauen(UNTEN, "0") + 20, UNTEN - 10);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_UHR_TITEL, TXT_UHR_REGELN);
     add(&regeln, getWidth() - regeln.getWidth() - 20, UNTEN);
 
@@ -66,17 +51,7 @@ ClockMenue::ClockMenue() : ZefMiniSpiel("src/zef_clock"), sprache(zef_sprache(gg
     add(&aufgabe_label, 50, 10);
     const int y1 = 10 + aufgabe_label.getHeight() + 10;
 
-    uhr_widget.setZifferblatt(p_ziffernblatt);
-    uhr_widget.setZeit(&uhr.gezeigt);
-    add(&uhr_widget, 50, y1);
-    digi_icon.setImage(p_digiuhr);
-    digi_icon.setSize(p_digiuhr->getWidth(), p_digiuhr->getHeight());
-    digi_icon.setVisible(false);
-    add(&digi_icon, 50, y1);
-    digi_label.setFont(ggfw_display->getBigFont());
-    zef_label_vorlage(digi_label, "00 : 00");
-    digi_label.setVisible(false);
-    add(&digi_label, 140, y1 + 125);
+    uhrenBauen(50, y1, &uhr.gezeigt);
     vormittag_label.setVisible(false);
     add(&vormittag_label, 100, y1 + uhr_widget.getHeight() + 10);
 
@@ -110,7 +85,7 @@ ClockMenue::ClockMenue() : ZefMiniSpiel("src/zef_clock"), sprache(zef_sprache(gg
     trenner.setCaption(" : ");
     trenner.adjustSize();
     trenner.setVisible(false);
-    x = x1;
+    int x = x1;
     add(&stunden_feld, x, y1);
     x += stunden_feld.getWidth();
     add(&trenner, x, y1);
@@ -138,8 +113,6 @@ ClockMenue::ClockMenue() : ZefMiniSpiel("src/zef_clock"), sprache(zef_sprache(gg
 
     meldung_label.setVisible(false);
     add(&meldung_label, x1, y_listen + minuten_dd.getHeight() + 15);
-
-    haupt_knopf = escape_knopf = &haupt;
 }
 
 void ClockMenue::aktivieren()
@@ -182,11 +155,7 @@ void ClockMenue::aufgabeZeigen()
     uhr_widget.setVisible(!digital);
     digi_icon.setVisible(digital);
     digi_label.setVisible(digital);
-    if (digital) {
-        char s[16];
-        snprintf(s, sizeof s, "%02d : %02d", uhr.gezeigt.stunde, uhr.gezeigt.minute);
-        digi_label.setCaption(s);
-    }
+    if (digital) digitalSetzen(uhr.gezeigt);
 
     int text = uhr.aufgabeText();
     if (text) aufgabe_label.setCaption(format(text, uhr.aufgabeZahl1(), uhr.aufgabeZahl2()));

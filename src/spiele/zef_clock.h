@@ -7,8 +7,7 @@
 // The rules live in UhrSpiel.
 
 #include "zef_clock_regeln.h"
-#include "zef_minispiel.h"
-#include "zef_uhr_widget.h"
+#include "zef_uhr_menue.h"
 
 #include <guichan/listmodel.hpp>
 #include <guichan/selectionlistener.hpp>
@@ -29,7 +28,7 @@ public:
     std::string getElementAt(int i) override;
 };
 
-class ClockMenue : public ZefMiniSpiel, public gcn::SelectionListener {
+class ClockMenue : public UhrMenueBasis, public gcn::SelectionListener {
 public:
     ClockMenue();
 
@@ -46,8 +45,6 @@ public:
     const gcn::Label& meldung() const { return meldung_label; }
     const gcn::Label& aufgabe() const { return aufgabe_label; }
     const gcn::Label& vormittag() const { return vormittag_label; }
-    const gcn::Label& digitalZeit() const { return digi_label; }
-    const ClockWidget& zifferblatt() const { return uhr_widget; }
     const gcn::Icon& monster() const { return monster_icon; }
     const gcn::Icon& loch() const { return loch_icon; }
     // Shows the widgets for the rules' present question (also after a test set the time).
@@ -69,21 +66,17 @@ private:
     UhrSpiel uhr;
     bool auto_tab = true;
 
-    gcn::Image* p_ziffernblatt;
-    gcn::Image* p_digiuhr;
-    gcn::Image* p_handschuh_image;
     gcn::Image* p_monster_image;
     gcn::Image* p_loch_image;
 
-    ClockWidget uhr_widget;
-    gcn::Icon digi_icon, monster_icon, loch_icon;
-    gcn::Label digi_label, trenner, aufgabe_label, vormittag_label, countdown;
+    gcn::Icon monster_icon, loch_icon;
+    gcn::Label trenner, aufgabe_label, vormittag_label;
     ZefMeldung meldung_label;
     ZefZahlFeld stunden_feld, minuten_feld;
     MinutenList minuten_modell;
     StundenList stunden_modell;
     ZefAuswahlListe minuten_dd{&minuten_modell}, stunden_dd{&stunden_modell};
-    gcn::PressButton ok, haupt, regeln;
+    gcn::PressButton ok, regeln;
 };
 
 #endif

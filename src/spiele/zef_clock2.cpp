@@ -74,12 +74,9 @@ void ClSpielfeldWidget::obenZeichnen(gcn::AlphaGraphics* g)
     else figurZeichnen(g, minime_bilder[t.figur], t.zeile, t.spalte);
 }
 
-Clock2Menue::Clock2Menue() : ZefMiniSpiel("src/zef_clock2"), brett_widget(turm, *this)
+Clock2Menue::Clock2Menue() : UhrMenueBasis("src/zef_clock2"), brett_widget(turm, *this)
 {
-    p_ziffernblatt = bild("data/Clock/ziffernblatt.png", "p_ziffernblatt");
-    p_digiuhr = bild("data/Clock/Digi_uhr.png", "p_digiuhr");
     p_spicker_image = bild("data/Clock/spicker_uhr2.png", "p_spicker_image");
-    p_handschuh_image = bild("data/handschuh.png", "p_handschuh_image");
 
     ClSpielfeldWidget& b = brett_widget;
     b.kachel_bild[0] = bitmap("data/Clock/uhr_stein.png", "kachel_bild[0]");
@@ -97,15 +94,7 @@ Clock2Menue::Clock2Menue() : ZefMiniSpiel("src/zef_clock2"), brett_widget(turm, 
     b.glas_voll_bild = bitmap("data/Clock/sand_glas_voll.png", "glas_voll_bild");
     add(&brett_widget, 247, 170);
 
-    uhr_widget.setZifferblatt(p_ziffernblatt);
-    uhr_widget.setZeit(&turm.gezeigt);
-    add(&uhr_widget, 5, 5);
-    digi_icon.setImage(p_digiuhr);
-    digi_icon.setSize(p_digiuhr->getWidth(), p_digiuhr->getHeight());
-    add(&digi_icon, 5, 5);
-    digi_label.setFont(ggfw_display->getBigFont());
-    zef_label_vorlage(digi_label, "00 : 00");
-    add(&digi_label, 95, 130);
+    uhrenBauen(5, 5, &turm.gezeigt);
     spicker_icon.setImage(p_spicker_image);
     spicker_icon.setSize(p_spicker_image->getWidth(), p_spicker_image->getHeight());
     add(&spicker_icon, 5, 5);
@@ -120,22 +109,10 @@ Clock2Menue::Clock2Menue() : ZefMiniSpiel("src/zef_clock2"), brett_widget(turm, 
     zef_label_vorlage(dauer_label, "Text");
     add(&dauer_label, spicker_icon.getX() + spicker_icon.getWidth() + 5, 5);
 
-    int x = 20;
-    knopfBauen(haupt, TXT_BEENDEN);
-    haupt.setEnabled(false);
-    add(&haupt, x, UNTEN);
-    x += haupt.getWidth() + 20;
-    add(&ausruestung_icon, x, UNTEN - 5);
-    x += p_handschuh_image->getWidth() + 10;
-    zef_label_vorlage(countdown, "aa");
-    countdown.setVisible(false);
-    add(&countdown, x, UNTEN + 5);
-    countdownSetzen(countdown, 5);
+    leisteBauen(UNTEN, "aa");
     // the tower reaches down to the bottom; the rules wait above the bar on the left
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_UHRTURM_TITEL, TXT_UHRTURM_REGELN);
     add(&regeln, 20, UNTEN - regeln.getHeight() - 15);
-
-    haupt_knopf = escape_knopf = &haupt;
 }
 
 void Clock2Menue::aktivieren()
@@ -161,10 +138,7 @@ void Clock2Menue::zeigen()
         frage_label.setVisible(stufe != 3);
         dauer_label.setVisible(stufe == 3);
     }
-    if (stufe == 2) {
-        snprintf(s, sizeof s, "%02d : %02d", turm.gezeigt.stunde, turm.gezeigt.minute);
-        if (digi_label.getCaption() != s) digi_label.setCaption(s);
-    }
+    if (stufe == 2) digitalSetzen(turm.gezeigt);
     snprintf(s, sizeof s, zef_text(turm.frageText()), turm.frageZahl1(), turm.frageZahl2());
     gcn::Label& l = stufe == 3 ? dauer_label : frage_label;
     if (l.getCaption() != s) {

@@ -6,13 +6,12 @@
 // the cursor keys. The rules live in UhrTurmSpiel.
 
 #include "zef_clock2_regeln.h"
-#include "zef_minispiel.h"
-#include "zef_uhr_widget.h"
+#include "zef_uhr_menue.h"
 
 #include <guichan/widgets/icon.hpp>
 #include <guichan/widgets/label.hpp>
 
-// The big clock face beside the tower is the clock game's.
+// The big clock face beside the tower is the clock game's (UhrMenueBasis holds it).
 using Clock2Widget = ClockWidget;
 
 // The tower: roof, paths, stones and clock stones on a chess board of 60-pixel cells.
@@ -42,7 +41,7 @@ private:
     const ZefMiniSpiel& screen;
 };
 
-class Clock2Menue : public ZefMiniSpiel {
+class Clock2Menue : public UhrMenueBasis {
 public:
     Clock2Menue();
 
@@ -54,8 +53,6 @@ public:
     const gcn::Label& frage() const { return frage_label; }
     const gcn::Label& dauerFrage() const { return dauer_label; }
     const gcn::Label& ueberschrift() const { return spicker_label[0]; }
-    const gcn::Label& digitalZeit() const { return digi_label; }
-    const Clock2Widget& zifferblatt() const { return uhr_widget; }
     const gcn::Icon& spicker() const { return spicker_icon; }
 
 protected:
@@ -71,17 +68,13 @@ private:
     UhrTurmSpiel turm;
     int gezeigte_stufe = 0;
 
-    gcn::Image* p_ziffernblatt;
-    gcn::Image* p_digiuhr;
     gcn::Image* p_spicker_image;
-    gcn::Image* p_handschuh_image;
 
     ClSpielfeldWidget brett_widget;
-    Clock2Widget uhr_widget;
-    gcn::Icon digi_icon, spicker_icon;
-    gcn::Label digi_label, frage_label, dauer_label, countdown;
+    gcn::Icon spicker_icon;
+    gcn::Label frage_label, dauer_label;
     gcn::Label spicker_label[4];
-    gcn::PressButton haupt, regeln;
+    gcn::PressButton regeln;
 };
 
 #endif

@@ -362,36 +362,10 @@ bool UhrTurmSpiel::gleichAufStein(int a, int b) const
 void UhrTurmSpiel::beenden(long jetzt)
 {
     ende_zeit = jetzt;
-    ZefErgebnis e;
-    e.zaehler = AUSR_HANDSCHUHE;
-    e.negative_punkte = true;
-    int punkte = Fragen - 2 * falsche;
-    if (falsche == 0) {
-        // only the third stage is timed: each stage starts its clock anew
-        int rest = 120 - static_cast<int>((jetzt - start_zeit) / 1000);
-        if (rest < 1) {
-            e.tempo.runter = true;
-        } else {
-            if (rest > 10) {
-                e.tempo.hoch = true;
-                rest = 10;
-            }
-            punkte += rest;
-        }
-    }
+    // only the third stage is timed: each stage starts its clock anew
+    erg = zef_uhr_ergebnis(Fragen - 2 * falsche, falsche, 120 - static_cast<int>((jetzt - start_zeit) / 1000));
     gfw_debug(1, 4, "falsche %d", falsche);
-    e.gewonnen = falsche < 3;
-    if (e.gewonnen) {
-        gewonnen = true;
-        gfw_debug(1, 4, "set_gewonnen %d", 1);
-    } else if (zef_zufall(10) > 7) {
-        e.zaehler_delta = -1;
-    }
-    if (falsche < 2) {
-        int r = zef_zufall(10);
-        if (r > 6 || punkte > 12) e.zaehler_delta = punkte < 15 ? 1 : 2;
-    }
-    e.punkte = punkte;
-    erg = e;
+    gewonnen = erg.gewonnen;
+    if (gewonnen) gfw_debug(1, 4, "set_gewonnen %d", 1);
     stufe = 5;
 }

@@ -164,30 +164,6 @@ void UhrSpiel::beenden(long t)
 {
     art = UhrArt::Fertig;
     ende_zeit = t;
-    ZefErgebnis e;
-    e.zaehler = AUSR_HANDSCHUHE;
-    e.negative_punkte = true;
-    int punkte = richtige - 2 * falsche;
     int erlaubt = lange_zeit ? 110 : 55;
-    if (falsche == 0) {
-        int rest = erlaubt - static_cast<int>((t - start_zeit) / 1000);
-        if (rest < 1) {
-            e.tempo.runter = true;
-        } else {
-            if (rest > 10) {
-                e.tempo.hoch = true;
-                rest = 10;
-            }
-            punkte += rest;
-        }
-    }
-    e.gewonnen = falsche < 3;
-    // a bad game may cost a glove, also below none
-    if (!e.gewonnen && zef_zufall(10) > 7) e.zaehler_delta = -1;
-    if (falsche < 2) {
-        int r = zef_zufall(10);
-        if (r > 6 || punkte > 12) e.zaehler_delta = punkte < 15 ? 1 : 2;
-    }
-    e.punkte = punkte;
-    erg = e;
+    erg = zef_uhr_ergebnis(richtige - 2 * falsche, falsche, erlaubt - static_cast<int>((t - start_zeit) / 1000));
 }

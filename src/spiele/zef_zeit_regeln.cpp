@@ -93,3 +93,29 @@ std::pair<int, int> zef_zeit_texte(ZefZeit z, ZefSprache s)
     if (zef_stunde_zuerst(s, z.minute)) return {stunde, minuten};
     return {minuten, stunde};
 }
+
+ZefErgebnis zef_uhr_ergebnis(int punkte, int falsche, int rest)
+{
+    ZefErgebnis e;
+    e.zaehler = AUSR_HANDSCHUHE;
+    e.negative_punkte = true;
+    if (falsche == 0) {
+        if (rest < 1) {
+            e.tempo.runter = true;
+        } else {
+            if (rest > 10) {
+                e.tempo.hoch = true;
+                rest = 10;
+            }
+            punkte += rest;
+        }
+    }
+    e.gewonnen = falsche < 3;
+    if (!e.gewonnen && zef_zufall(10) > 7) e.zaehler_delta = -1;
+    if (falsche < 2) {
+        int r = zef_zufall(10);
+        if (r > 6 || punkte > 12) e.zaehler_delta = punkte < 15 ? 1 : 2;
+    }
+    e.punkte = punkte;
+    return e;
+}

@@ -3,8 +3,11 @@
 
 // Time rules both clock games share: times that wrap at the hour and the day, the
 // random times they ask about, times some hours and minutes later or earlier, the
-// angles of the hands, and how a child says a time in each language (the minutes
-// phrase, the hour word, which comes first and when the next hour is named).
+// angles of the hands, how a child says a time in each language (the minutes phrase,
+// the hour word, which comes first and when the next hour is named), and how a game
+// of either ends.
+
+#include "zef_ergebnis.h"
 
 #include <string>
 #include <utility>
@@ -59,5 +62,12 @@ int zef_stunden_text(int eintrag);
 bool zef_stunde_zuerst(ZefSprache s, int minute);
 // The time as a child says it: the text numbers of its two parts in speaking order.
 std::pair<int, int> zef_zeit_texte(ZefZeit z, ZefSprache s);
+
+// The end both clock games share. A game without mistakes gains the whole seconds left
+// of its allowance (at most 10, and more than 10 raise the speed) or, with none left,
+// lowers the speed. Fewer than three mistakes win; a lost game may break a glove (also
+// below none); at most one mistake may bring one glove, or two from 15 points. Points
+// below nought lower the experience. Draws: the breaking, then the glove.
+ZefErgebnis zef_uhr_ergebnis(int punkte, int falsche, int rest_sekunden);
 
 #endif
