@@ -3,6 +3,7 @@
 // every tower climbable with one right clock only, and the scoring.
 #include "gfw_random.h"
 #include "zef_texte.h"
+#include "zef_uhr_ref.h"
 #include "zef_clock2_regeln.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,7 @@
 
 namespace {
 
-struct Ref {
-    std::mt19937 r;
-    explicit Ref(uint32_t seed) : r(seed) {}
-    int rand(int n) { return static_cast<int>(r() / 4294967295.0 * n); }
-    double real() { return r() / 4294967295.0; }
-    ZefZeit uhrzeit()
-    {
-        ZefZeit z;
-        do {
-            z.stunde = rand(24);
-            z.minute = ZEF_UHR_MINUTEN[rand(15)];
-        } while (z.minute == 0 && z.stunde % 12 == 0);
-        return z;
-    }
-};
-
-ZefZeit plus(ZefZeit z, int minuten)
-{
-    int t = ((z.stunde * 60 + z.minute + minuten) % 1440 + 1440) % 1440;
-    return ZefZeit{t / 60, t % 60};
-}
+using Ref = ZefUhrRef;
 
 // One question with its answers and the order of the clocks, worked out with the reference generator.
 struct Frage {
@@ -58,29 +39,29 @@ Frage ref_frage(Ref& r, int stufe, int ebene, int g, int tempo)
             h = r.rand(a);
             m = 5 * r.rand(12);
         } while (h == 0 && m == 0);
-        f.ziel = f.a[0] = plus(f.gezeigt, v * (60 * h + m));
-        f.a[1] = plus(f.gezeigt, -v * (60 * h + m));
+        f.ziel = f.a[0] = zef_ref_plus(f.gezeigt, v * (60 * h + m));
+        f.a[1] = zef_ref_plus(f.gezeigt, -v * (60 * h + m));
         int schritt = f.ziel.minute % 10 ? 5 : 10;
-        f.a[2] = plus(f.ziel, r.rand(10) < 6 ? schritt : -schritt);
-        f.a[3] = plus(f.ziel, r.rand(10) < 6 ? 60 : -60);
+        f.a[2] = zef_ref_plus(f.ziel, r.rand(10) < 6 ? schritt : -schritt);
+        f.a[3] = zef_ref_plus(f.ziel, r.rand(10) < 6 ? 60 : -60);
         if (r.rand(10) < 6) {
             int w = r.rand(100) < 51 ? 1 : -1;
-            f.a[4] = plus(f.ziel, w * (5 * r.rand(5) + 15));
+            f.a[4] = zef_ref_plus(f.ziel, w * (5 * r.rand(5) + 15));
         } else {
             int w = r.rand(100) < 51 ? 1 : -1;
-            f.a[4] = plus(f.ziel, w * 60 * (r.rand(2) + 2));
+            f.a[4] = zef_ref_plus(f.ziel, w * 60 * (r.rand(2) + 2));
         }
     } else if (stufe == 2) {
         f.gezeigt.stunde = r.rand(24);
         f.gezeigt.minute = r.rand(60);
         int versatz = r.rand(std::min(2 * (g + tempo - 20), 30)) + 10;
-        f.ziel = f.a[0] = plus(f.gezeigt, v * versatz);
-        f.a[1] = plus(f.gezeigt, -v * versatz);
-        f.a[2] = plus(f.ziel, r.real() * 10 > 5 ? 10 : -10);
-        f.a[3] = plus(f.ziel, r.real() * 10 > 5 ? 30 : -30);
-        f.a[4] = r.real() * 10 > 5 ? plus(f.ziel, r.rand(12)) : plus(f.ziel, -r.rand(12));
+        f.ziel = f.a[0] = zef_ref_plus(f.gezeigt, v * versatz);
+        f.a[1] = zef_ref_plus(f.gezeigt, -v * versatz);
+        f.a[2] = zef_ref_plus(f.ziel, r.real() * 10 > 5 ? 10 : -10);
+        f.a[3] = zef_ref_plus(f.ziel, r.real() * 10 > 5 ? 30 : -30);
+        f.a[4] = r.real() * 10 > 5 ? zef_ref_plus(f.ziel, r.rand(12)) : zef_ref_plus(f.ziel, -r.rand(12));
         for (int k = 1; k < 5; ++k)
-            if (f.a[k] == f.ziel) f.a[k] = plus(f.a[k], 5);
+            if (f.a[k] == f.ziel) f.a[k] = zef_ref_plus(f.a[k], 5);
     } else {
         int d = std::max(75, (r.rand(std::min(g + tempo - 10, 40)) + 1) * 15 + 60);
         f.ziel = ZefZeit{d / 60, d % 60};

@@ -2,6 +2,7 @@
 // typed and spoken answers, the scoring with its glove rule, and the falling monster.
 #include "gfw_random.h"
 #include "zef_texte.h"
+#include "zef_uhr_ref.h"
 #include "zef_clock_regeln.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +13,7 @@
 namespace {
 
 // The draws the game must make, worked out with the reference generator.
-struct Ref {
-    std::mt19937 r;
-    explicit Ref(uint32_t seed) : r(seed) {}
-    int rand(int n) { return static_cast<int>(r() / 4294967295.0 * n); }
-    ZefZeit uhrzeit()
-    {
-        ZefZeit z;
-        do {
-            z.stunde = rand(24);
-            z.minute = ZEF_UHR_MINUTEN[rand(15)];
-        } while (z.minute == 0 && z.stunde % 12 == 0);
-        return z;
-    }
-};
-
-ZefZeit plus_minuten(ZefZeit z, int minuten)
-{
-    int t = ((z.stunde * 60 + z.minute + minuten) % 1440 + 1440) % 1440;
-    return ZefZeit{t / 60, t % 60};
-}
+using Ref = ZefUhrRef;
 
 // Answers the present question right or wrong through the rules' own inputs.
 void antworten(UhrSpiel& u, const ZefZeit& richtig, ZefSprache s, bool recht, long t)
@@ -71,7 +53,7 @@ TEST(UhrRegeln, EveryKindDrawsItsQuestionsInOrder)
                     ASSERT_GE(versatz, 10);
                     ASSERT_LE(versatz, 39);
                     ASSERT_EQ(spaeter ? TXT_UHR_MINUTEN_SPAETER : TXT_UHR_MINUTEN_FRUEHER, u.aufgabeText());
-                    richtig = plus_minuten(z, spaeter ? versatz : -versatz);
+                    richtig = zef_ref_plus(z, spaeter ? versatz : -versatz);
                 } else if (art == 5) {
                     ZefZeit z = ref.uhrzeit();
                     bool spaeter = ref.rand(24) < 13;
@@ -84,7 +66,7 @@ TEST(UhrRegeln, EveryKindDrawsItsQuestionsInOrder)
                     ASSERT_EQ(z, u.gezeigt);
                     ASSERT_EQ(h, u.rechne_stunden);
                     ASSERT_EQ(m, u.rechne_minuten);
-                    richtig = plus_minuten(z, (spaeter ? 1 : -1) * (60 * h + m));
+                    richtig = zef_ref_plus(z, (spaeter ? 1 : -1) * (60 * h + m));
                     ASSERT_EQ(richtig, u.ziel);
                 } else {
                     richtig = ref.uhrzeit();

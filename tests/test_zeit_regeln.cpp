@@ -4,6 +4,7 @@
 #include "gfw_random.h"
 #include "zef_test_basis.h"
 #include "zef_texte.h"
+#include "zef_uhr_ref.h"
 #include "zef_uhr_widget.h"
 #include "zef_zeit_regeln.h"
 
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-int ref_rand(std::mt19937& r, int n) { return static_cast<int>(r() / 4294967295.0 * n); }
 
 // Normalising as the carrying is written down: minute by minute, hour by hour.
 ZefZeit schrittweise(ZefZeit z)
@@ -59,14 +58,9 @@ TEST(ZeitRegeln, RandomClockTimesDrawHoursThenMinutesAndSkipTwelveSharp)
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
         ggfw_random.seed_mt(seed);
         ZefZeit z = zef_zufalls_uhrzeit();
-        std::mt19937 ref(seed);
-        ZefZeit e;
-        do {
-            e.stunde = ref_rand(ref, 24);
-            e.minute = ZEF_UHR_MINUTEN[ref_rand(ref, 15)];
-        } while (e.minute == 0 && (e.stunde == 0 || e.stunde == 12));
-        ASSERT_EQ(e, z) << seed;
-        ASSERT_EQ(ref(), ggfw_random.next()) << "no draw more, none less";
+        ZefUhrRef ref(seed);
+        ASSERT_EQ(ref.uhrzeit(), z) << seed;
+        ASSERT_EQ(ref.r(), ggfw_random.next()) << "no draw more, none less";
         ASSERT_FALSE(z.minute == 0 && z.stunde % 12 == 0);
         viertel += z.minute == 15;
         fuenfer += z.minute == 5;
