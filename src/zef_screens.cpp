@@ -17,6 +17,8 @@
 #include "zef_kistenschieben.h"
 #include "zef_wall.h"
 #include "zef_pilzgame.h"
+#include "zef_clock.h"
+#include "zef_clock2.h"
 
 #include <guichan/key.hpp>
 
@@ -75,8 +77,8 @@ void zef_register_screens()
         {ZEF_JUWEL, placeholder, 3, false, false},
         {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
         {ZEF_SEIL, create<SeilMenue>, 3, false, false},
-        {ZEF_CLOCK, placeholder, 3, false, false},
-        {ZEF_CLOCK2, placeholder, 3, false, false},
+        {ZEF_CLOCK, create<ClockMenue>, 3, false, false},
+        {ZEF_CLOCK2, create<Clock2Menue>, 3, false, false},
         {ZEF_WALL, create<WallMenue>, 3, false, false},
         {ZEF_BURG, create<BurgMenue>, 3, false, false},
         {ZEF_BRUCH, create<BruchMenue>, 3, false, false},

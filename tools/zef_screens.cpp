@@ -328,7 +328,8 @@ std::vector<Shot> all_shots()
                          ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(TXT_SCREENSHOT)) + " zef_0002.png");
                          h.frames(3);
                      }});
-    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall, shots_pilz, shots_bruch}) weitere(shots);
+    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall, shots_pilz, shots_bruch, shots_clock, shots_clock2})
+        weitere(shots);
     return shots;
 }
 }

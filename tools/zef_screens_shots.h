@@ -38,5 +38,7 @@ void shots_quest(std::vector<Shot>& shots);
 void shots_wall(std::vector<Shot>& shots);
 void shots_pilz(std::vector<Shot>& shots);
 void shots_bruch(std::vector<Shot>& shots);
+void shots_clock(std::vector<Shot>& shots);
+void shots_clock2(std::vector<Shot>& shots);
 
 #endif
