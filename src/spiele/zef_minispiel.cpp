@@ -253,45 +253,6 @@ void ZefMiniSpiel::ausruestungZeigen(int art, int delta)
     ausruestung_icon.setVisible(true);
 }
 
-void ZefMiniSpiel::tempoPlus()
-{
-    gzef_aktueller_spieler.tempo += 1;
-    gfw_debug(1, 4, "speed + %d", gzef_aktueller_spieler.tempo);
-}
-
-void ZefMiniSpiel::tempoMinus(const char* log_format)
-{
-    if (gzef_aktueller_spieler.tempo <= 1) return;
-    gzef_aktueller_spieler.tempo -= 1;
-    gfw_debug(1, 4, log_format, gzef_aktueller_spieler.tempo);
-}
-
-void ZefMiniSpiel::ausruestungAendern(int art, int delta)
-{
-    if (delta == 0) return;
-    int& zaehler = gzef_aktueller_spieler.ausruestung_ref(art);
-    if (delta > 0 && zaehler == 0) gzef_spiel_ergebnis = 2;
-    zaehler += delta;
-    ausruestungZeigen(art, delta);
-}
-
-void ZefMiniSpiel::punkteGutschreiben(int punkte, bool negative_zaehlen)
-{
-    Spieler& s = gzef_aktueller_spieler;
-    s.erfahrungs_punkte = zef_punkte_addieren(s.erfahrungs_punkte, punkte, negative_zaehlen);
-}
-
-void ZefMiniSpiel::abschliessen(bool speichern_vor_level)
-{
-    if (speichern_vor_level) {
-        spieler_speichern();
-        level_aufstieg();
-    } else {
-        level_aufstieg();
-        spieler_speichern();
-    }
-}
-
 void ZefMiniSpiel::spielBeenden(const ZefErgebnis& e, long ende)
 {
     // an end runs once, whatever the screen's phases do afterwards

@@ -117,13 +117,6 @@ protected:
     void ergebnisDialog(const std::string& titel, const std::string& text);
     void zurueck();
 
-    // The end steps one at a time, for games not yet ending through spielBeenden.
-    void tempoPlus();
-    void tempoMinus(const char* log_format = "speed - %d");
-    void ausruestungAendern(int art, int delta);
-    void punkteGutschreiben(int punkte, bool negative_zaehlen = false);
-    void abschliessen(bool speichern_vor_level = false);
-
     long jetzt() const;
     long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }
     bool msVorbei(long t0, long ms) const { return zef_ms_vorbei(jetzt(), t0, ms); }

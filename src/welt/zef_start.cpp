@@ -252,7 +252,7 @@ void StartMenue::auswerten()
             schlange_wach = true;
         }
     }
-    gzef_spiel_ergebnis = 0;
+    zef_ergebnis_leeren();
     spiel_laeuft = monster_spiel = schlangen_spiel = false;
 }
 
