@@ -8,6 +8,7 @@
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_quest.h"
+#include "zef_bubble.h"
 #include "zef_burg.h"
 #include "zef_juwel.h"
 #include "zef_teilerlabyrinth.h"
@@ -69,7 +70,7 @@ void zef_register_screens()
         {ZEF_START, create<StartMenue>, 2, true, false},
         {ZEF_INVENTAR, create<InventarMenue>, 2, false, false},
         {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
-        {ZEF_BUBBLE, placeholder, 3, false, false},
+        {ZEF_BUBBLE, create<BubbleMenue>, 3, false, false},
         {ZEF_JUWEL, create<JuwelMenue>, 3, false, false},
         {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
         {ZEF_SEIL, create<SeilMenue>, 3, false, false},

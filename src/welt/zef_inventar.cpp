@@ -439,15 +439,10 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         s.gold += 1;
         spieler_speichern();
         auffrischen();
-    } else if (q == &juwel_spielen) {
+    } else if (q == &juwel_spielen || q == &bubble_spielen) {
         // the game takes the gold itself once it starts (zef_bonus_bezahlen)
         if (s.gold < ZEF_BONUS_PREIS) return;
-        ggfw_menu_handler.callMenu(ZEF_JUWEL);
-    } else if (q == &bubble_spielen) {
-        if (s.gold < ZEF_BONUS_PREIS) return;
-        s.gold -= ZEF_BONUS_PREIS;
-        spieler_speichern();
-        ggfw_menu_handler.callMenu(ZEF_BUBBLE);
+        ggfw_menu_handler.callMenu(q == &juwel_spielen ? ZEF_JUWEL : ZEF_BUBBLE);
     } else if (q == &juwel_regeln) {
         meldung(zef_text(TXT_INV_JUWEL_REGELN_TITEL), zef_text(TXT_INV_JUWEL_REGELN));
     } else if (q == &bubble_regeln) {
