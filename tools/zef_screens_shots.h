@@ -33,5 +33,6 @@ T* spiel_oeffnen(ZefHeadless& h, int id, uint32_t seed, const std::function<void
 void shots_seil(std::vector<Shot>& shots);
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
+void shots_bonus(std::vector<Shot>& shots);
 
 #endif
