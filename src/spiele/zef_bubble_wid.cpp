@@ -1,5 +1,6 @@
 #include "zef_bubble_wid.h"
 
+#include "gfw_error.h"
 #include "gui/gfw_graphics.h"
 
 #include <algorithm>
@@ -15,70 +16,85 @@ struct BubbleFarbe {
 };
 
 const BubbleFarbe FARBEN[8] = {
-    {gcn::Color(255, 0, 0), gcn::Color(176, 0, 0), true},         // red: a dot
-    {gcn::Color(255, 255, 0), gcn::Color(196, 176, 0), false},    // yellow: a plus
-    {gcn::Color(0, 255, 0), gcn::Color(0, 170, 0), false},        // green: a triangle
-    {gcn::Color(0, 0, 255), gcn::Color(0, 0, 160), true},         // blue: a square
-    {gcn::Color(255, 165, 0), gcn::Color(196, 112, 0), false},    // orange: a ring
-    {gcn::Color(255, 0, 255), gcn::Color(168, 0, 168), true},     // magenta: a cross
-    {gcn::Color(255, 255, 255), gcn::Color(190, 190, 200), false},// white: a bar
-    {gcn::Color(0, 0, 0), gcn::Color(80, 80, 92), true},          // black: a diamond
+    {gcn::Color(255, 0, 0), gcn::Color(176, 0, 0), true},          // red: a dot
+    {gcn::Color(255, 255, 0), gcn::Color(196, 176, 0), false},     // yellow: a plus
+    {gcn::Color(0, 255, 0), gcn::Color(0, 170, 0), false},         // green: a triangle
+    {gcn::Color(0, 0, 255), gcn::Color(0, 0, 160), true},          // blue: a square
+    {gcn::Color(255, 165, 0), gcn::Color(196, 112, 0), false},     // orange: a ring
+    {gcn::Color(255, 0, 255), gcn::Color(168, 0, 168), true},      // magenta: a cross
+    {gcn::Color(255, 255, 255), gcn::Color(190, 190, 200), false}, // white: a bar
+    {gcn::Color(0, 0, 0), gcn::Color(80, 80, 92), true},           // black: a diamond
 };
-}
 
-BubbleGameWidget::BubbleGameWidget(BITMAP* bombe, BITMAP* brand)
-    : ZefGitterBrett(BubbleSpiel::Spalten, BubbleSpiel::Zeilen, Zelle, 5, Spaltenstreifen), bombe_bild(bombe),
-      brand_bild(brand)
-{
-    setBaseColor(gcn::Color(216, 208, 176, 255));
-}
+int farbe(const gcn::Color& c) { return makeacol32(c.r, c.g, c.b, 255); }
 
-void BubbleGameWidget::bubbleZeichnen(gcn::AlphaGraphics* g, int art, int cx, int cy)
+// One bubble of a colour kind centred at (cx, cy) of the bitmap: outline, shade, colour and sign.
+void bubbleMalen(BITMAP* b, int art, int cx, int cy, int radius)
 {
     const BubbleFarbe& f = FARBEN[std::clamp(art, 0, 7)];
-    g->setColor(UMRISS);
-    g->fillCircle(cx, cy, Radius);
-    g->setColor(f.schatten);
-    g->fillCircle(cx, cy, Radius - 1);
+    circlefill(b, cx, cy, radius, farbe(UMRISS));
+    circlefill(b, cx, cy, radius - 1, farbe(f.schatten));
     // the colour sits a little up and left, so the shade shows as a rim below right
     int x = cx - 1, y = cy - 1;
-    g->setColor(f.farbe);
-    g->fillCircle(x, y, Radius - 2);
-    g->setColor(f.helles_zeichen ? HELL_ZEICHEN : UMRISS);
+    circlefill(b, x, y, radius - 2, farbe(f.farbe));
+    int z = farbe(f.helles_zeichen ? HELL_ZEICHEN : UMRISS);
     switch (art) {
-    case 0: g->fillCircle(x, y, 2); break;
+    case 0: circlefill(b, x, y, 2, z); break;
     case 1:
-        g->fillRectangle(gcn::Rectangle(x - 3, y - 1, 7, 2));
-        g->fillRectangle(gcn::Rectangle(x - 1, y - 3, 2, 7));
+        rectfill(b, x - 3, y - 1, x + 3, y, z);
+        rectfill(b, x - 1, y - 3, x, y + 3, z);
         break;
-    case 2: g->fillTriangle(x, y - 3, x - 3, y + 2, x + 3, y + 2); break;
-    case 3: g->fillRectangle(gcn::Rectangle(x - 2, y - 2, 5, 5)); break;
+    case 2: triangle(b, x, y - 3, x - 3, y + 2, x + 3, y + 2, z); break;
+    case 3: rectfill(b, x - 2, y - 2, x + 2, y + 2, z); break;
     case 4:
-        g->drawCircle(x, y, 3);
-        g->drawCircle(x, y, 2);
+        circle(b, x, y, 3, z);
+        circle(b, x, y, 2, z);
         break;
     case 5:
         for (int d = -3; d <= 3; ++d) {
-            g->fillRectangle(gcn::Rectangle(x + d, y + d, 2, 1));
-            g->fillRectangle(gcn::Rectangle(x + d, y - d, 2, 1));
+            rectfill(b, x + d, y + d, x + d + 1, y + d, z);
+            rectfill(b, x + d, y - d, x + d + 1, y - d, z);
         }
         break;
-    case 6: g->fillRectangle(gcn::Rectangle(x - 3, y - 1, 7, 3)); break;
+    case 6: rectfill(b, x - 3, y - 1, x + 3, y + 1, z); break;
     default:
-        g->fillTriangle(x, y - 3, x - 3, y, x + 3, y);
-        g->fillTriangle(x, y + 3, x - 3, y, x + 3, y);
+        triangle(b, x, y - 3, x - 3, y, x + 3, y, z);
+        triangle(b, x, y + 3, x - 3, y, x + 3, y, z);
         break;
     }
+}
+}
+
+BubbleGameWidget::BubbleGameWidget(BITMAP* bombe, BITMAP* brand)
+    : ZefGitterBrett(BubbleSpiel::Spalten, BubbleSpiel::Zeilen, Zelle, 5, Spaltenstreifen)
+{
+    setBaseColor(gcn::Color(216, 208, 176, 255));
+    // every kind on both stripes, drawn once; a frame only copies these tiles
+    for (int streifen = 0; streifen < 2; ++streifen) {
+        const gcn::Color& c = streifen == 0 ? ZefGitterBrett::Hell : ZefGitterBrett::Dunkel;
+        for (int art = 0; art < BubbleLeer; ++art) {
+            BITMAP* k = create_bitmap_ex(32, Zelle, Zelle);
+            if (!k) gfw_assert_fail("src/zef_bubble_wid", __LINE__, "kacheln");
+            clear_to_color(k, farbe(c));
+            if (art == BubbleBombe || art == BubbleBrand) gfw_blit_alpha(art == BubbleBombe ? bombe : brand, k, 0, 0);
+            else bubbleMalen(k, art, 10, 10, Radius);
+            kacheln[streifen][art] = k;
+        }
+    }
+}
+
+BubbleGameWidget::~BubbleGameWidget()
+{
+    for (auto& streifen : kacheln)
+        for (BITMAP* k : streifen) destroy_bitmap(k);
 }
 
 void BubbleGameWidget::steinZeichnen(gcn::AlphaGraphics* g, int art, int spalte, int zeile)
 {
-    if (art == BubbleLeer) return;
-    if (art == BubbleBombe || art == BubbleBrand) {
-        g->drawBitmapAlpha(art == BubbleBombe ? bombe_bild : brand_bild, zelleX(spalte), zelleY(zeile));
-        return;
-    }
-    bubbleZeichnen(g, art, Zelle * spalte + 15, Zelle * zeile + 15);
+    if (art < 0 || art >= BubbleLeer) return;
+    const gcn::ClipRectangle& clip = g->getCurrentClipArea();
+    blit(kacheln[spalte % 2][art], g->getTarget(), 0, 0, zelleX(spalte) + clip.xOffset, zelleY(zeile) + clip.yOffset,
+         Zelle, Zelle);
 }
 
 void BubbleGameWidget::zelleZeichnen(gcn::AlphaGraphics* g, int i, int j, int, int)

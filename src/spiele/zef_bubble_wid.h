@@ -17,6 +17,9 @@ public:
 
     // bombe and brand: the pictures of a bomb and of its burning area.
     BubbleGameWidget(BITMAP* bombe, BITMAP* brand);
+    ~BubbleGameWidget() override;
+    BubbleGameWidget(const BubbleGameWidget&) = delete;
+    BubbleGameWidget& operator=(const BubbleGameWidget&) = delete;
 
     BubbleSpiel spiel;
 
@@ -26,10 +29,9 @@ protected:
 
 private:
     void steinZeichnen(gcn::AlphaGraphics* g, int art, int spalte, int zeile);
-    static void bubbleZeichnen(gcn::AlphaGraphics* g, int art, int cx, int cy);
 
-    BITMAP* bombe_bild;
-    BITMAP* brand_bild;
+    // Every kind (colours, bomb, fire) as it looks on a light or a dark stripe.
+    BITMAP* kacheln[2][BubbleLeer] = {};
 };
 
 #endif

@@ -64,26 +64,44 @@ BITMAP* verkleinern(BITMAP* src, int w, int h)
 }
 
 JuwelGameWidget::JuwelGameWidget(JuwelSpiel& s, BITMAP* const bilder[8], BITMAP* glas)
-    : ZefGitterBrett(JuwelSpiel::Spalten, JuwelSpiel::Zeilen, Kachel, 5, Spaltenstreifen), spiel(s), glas_bild(glas)
+    : ZefGitterBrett(JuwelSpiel::Spalten, JuwelSpiel::Zeilen, Kachel, 5, Spaltenstreifen), spiel(s)
 {
-    std::copy(bilder, bilder + 8, item_bilder);
     setBaseColor(BRETT_FARBE);
     cursorSetzen(JuwelSpiel::Spalten / 2, JuwelSpiel::Zeilen / 2);
     cursorZeigen(true);
+    for (int streifen = 0; streifen < 2; ++streifen) {
+        const gcn::Color& c = streifen == 0 ? ZefGitterBrett::Hell : ZefGitterBrett::Dunkel;
+        for (int art = 0; art <= JuwelLeer; ++art) {
+            for (int g = 0; g < 2; ++g) {
+                BITMAP* k = create_bitmap_ex(32, Kachel, Kachel);
+                if (!k) gfw_assert_fail("src/zef_juwel", __LINE__, "kacheln");
+                clear_to_color(k, makeacol32(c.r, c.g, c.b, 255));
+                if (art != JuwelLeer) gfw_blit_alpha(bilder[art], k, 0, 0);
+                if (g) gfw_blit_alpha(glas, k, 0, 0);
+                kacheln[streifen][art][g] = k;
+            }
+        }
+    }
+}
+
+JuwelGameWidget::~JuwelGameWidget()
+{
+    for (auto& streifen : kacheln)
+        for (auto& art : streifen)
+            for (BITMAP* k : art) destroy_bitmap(k);
 }
 
 void JuwelGameWidget::zelleZeichnen(gcn::AlphaGraphics* g, int i, int j, int x, int y)
 {
     JuwelZelle& z = spiel.zelle(i, j);
-    if (z.art != JuwelLeer) {
-        g->drawBitmapAlpha(item_bilder[std::clamp(z.art, 0, 7)], x, y);
-        if (z.markiert && z.art != JuwelKnall) {
-            g->setColor(AUSWAHL);
-            g->fillRectangle(gcn::Rectangle(x, y, Kachel, Kachel));
-        }
+    const gcn::ClipRectangle& clip = g->getCurrentClipArea();
+    // opaque tiles copy straight into the screen, clipped like everything else
+    blit(kacheln[i % 2][std::clamp(z.art, 0, static_cast<int>(JuwelLeer))][z.glas ? 1 : 0], g->getTarget(), 0, 0,
+         x + clip.xOffset, y + clip.yOffset, Kachel, Kachel);
+    if (z.markiert && z.art != JuwelKnall && z.art != JuwelLeer) {
+        g->setColor(AUSWAHL);
+        g->fillRectangle(gcn::Rectangle(x, y, Kachel, Kachel));
     }
-    if (z.glas) g->drawBitmapAlpha(glas_bild, x, y);
-    g->setFont(getFont());
     if (z.bonus && z.art != JuwelKnall && !z.markiert) {
         long t = gfw_clock_ms();
         // the number shows for a whole second from its first drawing; a quiet board clears it too
@@ -93,11 +111,13 @@ void JuwelGameWidget::zelleZeichnen(gcn::AlphaGraphics* g, int i, int j, int x, 
             z.bonus_zeit = 0;
         } else {
             std::string text = std::to_string(z.bonus);
+            g->setFont(getFont());
             g->setColor(SCHWARZ);
             g->drawText(text, x + (Kachel - getFont()->getWidth(text)) / 2, y + (Kachel - getFont()->getHeight()) / 2);
         }
     }
     if (ggfw_settings.debug_enable > 1 && z.art != JuwelLeer) {
+        g->setFont(getFont());
         g->setColor(SCHWARZ);
         g->drawText(std::to_string(z.lauf), x + 1, y);
     }

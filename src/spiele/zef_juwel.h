@@ -22,6 +22,9 @@ public:
 
     // bilder: the seven items and the explosion, each Kachel square.
     JuwelGameWidget(JuwelSpiel& spiel, BITMAP* const bilder[8], BITMAP* glas);
+    ~JuwelGameWidget() override;
+    JuwelGameWidget(const JuwelGameWidget&) = delete;
+    JuwelGameWidget& operator=(const JuwelGameWidget&) = delete;
 
     // Space or Enter: the cell under the keyboard cursor, as a click would.
     void amCursorWaehlen();
@@ -32,8 +35,9 @@ protected:
 
 private:
     JuwelSpiel& spiel;
-    BITMAP* item_bilder[8];
-    BITMAP* glas_bild;
+    // Every cell as it looks on its stripe, item (or nothing) and glass blended once:
+    // [light or dark stripe][kind 0 to 8][glass]. A frame then only copies tiles.
+    BITMAP* kacheln[2][JuwelLeer + 1][2] = {};
 };
 
 class JuwelMenue : public ZefMiniSpiel, public gcn::MouseListener {
