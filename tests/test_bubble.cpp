@@ -48,15 +48,6 @@ protected:
         h->frames(2);
         return instanz<BubbleMenue>(ZEF_BUBBLE);
     }
-    Spieler gespeichert(const std::string& name)
-    {
-        std::map<std::string, Spieler> alle;
-        alle.swap(gzef_alle_spieler);
-        spieler_laden();
-        Spieler s = gzef_alle_spieler[name];
-        alle.swap(gzef_alle_spieler);
-        return s;
-    }
     GfwDialog* dialog() const { return dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog()); }
     // The second player picked from the list of the player selection, then OK.
     void zweitenWaehlen(BubbleMenue* m, const std::string& name)
@@ -122,7 +113,7 @@ TEST_F(BubbleTest, OnePlayerStartsWithAClickTakesTheGoldAndPlaysWithTheCursorKey
     h->frames(1);
     EXPECT_EQ(BubbleMenueZustand::EinSpieler, m->zustand());
     EXPECT_EQ(7, gzef_aktueller_spieler.gold);
-    EXPECT_EQ(7, gespeichert("Ben").gold);
+    EXPECT_EQ(7, zef_gespeichert("Ben").gold);
     EXPECT_EQ("Back", m->linkerKnopf().getCaption());
     EXPECT_FALSE(m->rechterKnopf().isEnabled());
     EXPECT_FALSE(m->zweitesBrett().isVisible());
@@ -157,7 +148,7 @@ TEST_F(BubbleTest, AOnePlayerGameEndsWhenTheWellIsFullAndStoresABeatenRecord)
     ASSERT_GT(s.punkte, 0);
     EXPECT_EQ(zef_text(TXT_BUBBLE_ENDE_TITEL), dialog()->getWindow().getCaption());
     EXPECT_EQ(std::to_string(s.punkte) + " points!\nNew record!", dialog()->getText());
-    EXPECT_EQ(s.punkte, gespeichert("Ben").bubble_rekord);
+    EXPECT_EQ(s.punkte, zef_gespeichert("Ben").bubble_rekord);
     EXPECT_EQ("Record: " + std::to_string(s.punkte), m->rekordLabel(false).getCaption());
 
     // closed, the screen stays; keys do nothing; the left button returns
@@ -178,7 +169,7 @@ TEST_F(BubbleTest, AOnePlayerGameEndsWhenTheWellIsFullAndStoresABeatenRecord)
     spielen(m);
     EXPECT_EQ(punkte, m->erstesBrett().spiel.punkte);
     EXPECT_EQ(std::to_string(punkte) + " points!", dialog()->getText());
-    EXPECT_EQ(2, gespeichert("Ben").gold);
+    EXPECT_EQ(2, zef_gespeichert("Ben").gold);
 }
 
 TEST_F(BubbleTest, TheSecondPlayerComesFromThePlayerSelectionAndWinsIntoItsOwnProfile)
@@ -226,10 +217,10 @@ TEST_F(BubbleTest, TheSecondPlayerComesFromThePlayerSelectionAndWinsIntoItsOwnPr
     EXPECT_TRUE(b.sieger);
     EXPECT_GE(b.punkte, BubbleSpiel::SiegBonus);
     EXPECT_EQ("Zoe wins!", dialog()->getWindow().getCaption());
-    EXPECT_EQ(b.punkte, gespeichert("Zoe").bubble_rekord) << "stored under the second player's name";
-    EXPECT_EQ(0, gespeichert("Ben").bubble_rekord);
-    EXPECT_EQ(7, gespeichert("Ben").gold);
-    EXPECT_EQ(3, gespeichert("Zoe").gold) << "the second player's profile is otherwise as it was";
+    EXPECT_EQ(b.punkte, zef_gespeichert("Zoe").bubble_rekord) << "stored under the second player's name";
+    EXPECT_EQ(0, zef_gespeichert("Ben").bubble_rekord);
+    EXPECT_EQ(7, zef_gespeichert("Ben").gold);
+    EXPECT_EQ(3, zef_gespeichert("Zoe").gold) << "the second player's profile is otherwise as it was";
     EXPECT_TRUE(gzef_zweiter_spieler.name.empty());
     taste(gcn::Key::ENTER, 2);
     taste('a');
@@ -275,7 +266,7 @@ TEST_F(BubbleTest, BackingOutOfTheScreenOrTheSecondPlayersChoiceCostsNothing)
     taste(gcn::Key::ESCAPE, 2);
 
     EXPECT_EQ(12, gzef_aktueller_spieler.gold);
-    EXPECT_EQ(12, gespeichert("Ben").gold);
+    EXPECT_EQ(12, zef_gespeichert("Ben").gold);
 
     // below the price nothing can start
     gzef_aktueller_spieler.gold = 4;
@@ -306,12 +297,12 @@ TEST_F(BubbleTest, AStoreThatFailsStillStartsTheGameItWasPaidFor)
     EXPECT_FALSE(zef_spieler_datei_aktuell());
     EXPECT_TRUE(m->laeuft()) << "the gold is gone, so the game runs";
     EXPECT_EQ(7, gzef_aktueller_spieler.gold);
-    EXPECT_EQ(12, gespeichert("Ben").gold) << "the file is behind";
+    EXPECT_EQ(12, zef_gespeichert("Ben").gold) << "the file is behind";
     // the record at the end stores again, gold and all
     spielen(m);
     EXPECT_TRUE(zef_spieler_datei_aktuell());
-    EXPECT_EQ(7, gespeichert("Ben").gold);
-    EXPECT_GT(gespeichert("Ben").bubble_rekord, 0);
+    EXPECT_EQ(7, zef_gespeichert("Ben").gold);
+    EXPECT_GT(zef_gespeichert("Ben").bubble_rekord, 0);
 }
 
 TEST_F(BubbleTest, FromTheAdventureTheSecondPlayersChoiceKeepsTheWorld)

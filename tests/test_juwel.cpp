@@ -86,15 +86,6 @@ protected:
         return zuege;
     }
     GfwDialog* dialog() const { return dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog()); }
-    Spieler gespeichert(const std::string& name)
-    {
-        std::map<std::string, Spieler> alle;
-        alle.swap(gzef_alle_spieler);
-        spieler_laden();
-        Spieler s = gzef_alle_spieler[name];
-        alle.swap(gzef_alle_spieler);
-        return s;
-    }
 };
 
 TEST_F(JuwelTest, TheStartTakesFiveGoldOnceAndShowsTheBoard)
@@ -104,7 +95,7 @@ TEST_F(JuwelTest, TheStartTakesFiveGoldOnceAndShowsTheBoard)
     ASSERT_NE(nullptr, m);
     EXPECT_TRUE(m->bezahlt());
     EXPECT_EQ(7, gzef_aktueller_spieler.gold);
-    EXPECT_EQ(7, gespeichert("Ben").gold) << "stored at once";
+    EXPECT_EQ(7, zef_gespeichert("Ben").gold) << "stored at once";
     m->getTopWidget();   // a second activation takes nothing more
     EXPECT_EQ(7, gzef_aktueller_spieler.gold);
 
@@ -225,7 +216,7 @@ TEST_F(JuwelTest, FiveMinutesEndWithTheDialogAndTheRecordOnlyWhenBeaten)
     EXPECT_NE(std::string::npos, dialog()->getText().find(std::to_string(punkte) + " points"));
     EXPECT_NE(std::string::npos, dialog()->getText().find("New record!"));
     EXPECT_EQ(punkte, gzef_aktueller_spieler.juwel_rekord);
-    EXPECT_EQ(punkte, gespeichert("Ben").juwel_rekord);
+    EXPECT_EQ(punkte, zef_gespeichert("Ben").juwel_rekord);
     EXPECT_EQ(" 0:00", m->zeitLabel().getCaption());
     taste(gcn::Key::ENTER, 3);
     EXPECT_EQ(ZEF_INVENTAR, screen()) << "closing the dialog returns";
@@ -238,7 +229,7 @@ TEST_F(JuwelTest, FiveMinutesEndWithTheDialogAndTheRecordOnlyWhenBeaten)
     h->frames(1);
     ASSERT_EQ(1u, h->loop->dialogCount());
     EXPECT_EQ(std::string::npos, dialog()->getText().find("New record!"));
-    EXPECT_EQ(50000, gespeichert("Ben").juwel_rekord);
+    EXPECT_EQ(50000, zef_gespeichert("Ben").juwel_rekord);
     EXPECT_EQ(2, gzef_aktueller_spieler.gold) << "two games, ten gold";
 }
 
@@ -248,8 +239,8 @@ TEST_F(JuwelTest, LeavingEarlyKeepsTheGoldPaidAndStoresNoRecord)
     m->spiel().punkte = 900;
     taste(gcn::Key::ESCAPE, 2);
     EXPECT_EQ(ZEF_INVENTAR, screen());
-    EXPECT_EQ(0, gespeichert("Ben").juwel_rekord);
-    EXPECT_EQ(7, gespeichert("Ben").gold);
+    EXPECT_EQ(0, zef_gespeichert("Ben").juwel_rekord);
+    EXPECT_EQ(7, zef_gespeichert("Ben").gold);
 }
 
 TEST_F(JuwelTest, WithoutTheGoldTheBoardOnlyShowsAndNothingIsTaken)
