@@ -1,7 +1,7 @@
 // Building a puzzle that is known to have a way out, as the boxes and rope screens do
 // when they open. Design target: well under the 100 ms a child would notice.
 #include "gfw_random.h"
-#include "zef_kistenschieben.h"
+#include "zef_kistenschieben_regeln.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,11 +11,16 @@
 #include "zef_bubble.h"
 #include "zef_burg.h"
 #include "zef_juwel.h"
+#include "zef_bruch.h"
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
 #include "zef_codeknack.h"
 #include "zef_seil.h"
 #include "zef_kistenschieben.h"
+#include "zef_wall.h"
+#include "zef_pilzgame.h"
+#include "zef_clock.h"
+#include "zef_clock2.h"
 
 #include <guichan/key.hpp>
 
@@ -74,13 +79,13 @@ void zef_register_screens()
         {ZEF_JUWEL, create<JuwelMenue>, 3, false, false},
         {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
         {ZEF_SEIL, create<SeilMenue>, 3, false, false},
-        {ZEF_CLOCK, placeholder, 3, false, false},
-        {ZEF_CLOCK2, placeholder, 3, false, false},
-        {ZEF_WALL, placeholder, 3, false, false},
+        {ZEF_CLOCK, create<ClockMenue>, 3, false, false},
+        {ZEF_CLOCK2, create<Clock2Menue>, 3, false, false},
+        {ZEF_WALL, create<WallMenue>, 3, false, false},
         {ZEF_BURG, create<BurgMenue>, 3, false, false},
-        {ZEF_BRUCH, placeholder, 3, false, false},
+        {ZEF_BRUCH, create<BruchMenue>, 3, false, false},
         {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
-        {ZEF_PILZ, placeholder, 3, false, false},
+        {ZEF_PILZ, create<PilzgameMenue>, 3, false, false},
         {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
         {ZEF_QUEST, create<QuestMenue>, 3, false, false},
     };

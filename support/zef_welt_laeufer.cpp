@@ -1,6 +1,6 @@
 #include "zef_welt_laeufer.h"
 
-#include "zef_kistenschieben.h"
+#include "zef_kistenschieben_regeln.h"
 #include "zef_teilerlabyrinth.h"
 
 #include <guichan/key.hpp>
@@ -81,8 +81,7 @@ std::vector<int> zef_lab_weg(const LabModell& m)
 
 std::vector<int> zef_kisten_weg(const KistenPuzzle& p)
 {
-    static const int richtung[4] = {gcn::Key::RIGHT, gcn::Key::LEFT, gcn::Key::DOWN, gcn::Key::UP};
     std::vector<int> weg;
-    for (int r : zef_kisten_loesung(p)) weg.push_back(richtung[r]);
+    for (Richtung r : zef_kisten_loesung(p)) weg.push_back(tasten[r]);
     return weg;
 }

@@ -1,5 +1,6 @@
-// The barrel code game: codes by the ring counter, marks, hints, the ring rule,
-// points, and a game played with the digit keys on the screen.
+// The barrel code game's screen: the colour choosers, games played with the digit keys,
+// the potion, the end through the one result, the countdown to the map and Enter.
+#include "gfw_gameloop.h"
 #include "gfw_random.h"
 #include "zef_codeknack.h"
 #include "zef_screens.h"
@@ -8,129 +9,7 @@
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
 
-#include <set>
-
 namespace {
-
-CodeKnack neu(int ringe, uint32_t seed = 1)
-{
-    ggfw_random.seed_mt(seed);
-    CodeKnack k;
-    k.erzeugen(ringe, 1000);
-    return k;
-}
-
-void reihe(CodeKnack& k, std::initializer_list<int> farben)
-{
-    int c = 0;
-    for (int f : farben) {
-        if (k.feld[k.eingabe_reihe()][c] < 0) k.setzen(c, f);
-        ++c;
-    }
-}
-
-int marken(const CodeKnack& k, int w, int art)
-{
-    int n = 0;
-    for (int s = 4; s < 8; ++s) n += k.feld[w][s] == art;
-    return n;
-}
-
-TEST(CodeKnack, CodesFollowTheRingCounter)
-{
-    for (uint32_t seed = 0; seed < 300; ++seed) {
-        CodeKnack a = neu(5, seed);
-        EXPECT_EQ(4u, std::set<int>(a.code, a.code + 4).size()) << "four different colours";
-        CodeKnack b = neu(20, seed);
-        for (int f = 0; f < 6; ++f) EXPECT_LE(b.code_anzahl[f], 2);
-        CodeKnack c = neu(50, seed);
-        for (int f = 0; f < 6; ++f) EXPECT_LE(c.code_anzahl[f], f == 0 ? 4 : 3);
-    }
-    CodeKnack x = neu(7, 42), y = neu(7, 42);
-    EXPECT_TRUE(std::equal(x.code, x.code + 4, y.code));
-}
-
-TEST(CodeKnack, BelowFiveRingsTheFirstPegIsGivenAndStays)
-{
-    CodeKnack k = neu(4);
-    EXPECT_EQ(0, k.hinweis);
-    for (int w = 0; w < CodeKnack::Reihen; ++w) EXPECT_EQ(k.code[0], k.feld[w][0]);
-    EXPECT_FALSE(k.setzen(0, (k.code[0] + 1) % 6));
-    k.setzen(1, 2);
-    k.leeren();
-    EXPECT_EQ(k.code[0], k.feld[0][0]);
-    EXPECT_EQ(-1, k.feld[0][1]);
-    EXPECT_EQ(1, k.naechste_freie());
-}
-
-TEST(CodeKnack, MarksCountEachColourOnlyAsOftenAsTheCodeHasIt)
-{
-    CodeKnack k = neu(10);
-    k.code[0] = 0; k.code[1] = 1; k.code[2] = 2; k.code[3] = 3;
-    std::fill(std::begin(k.code_anzahl), std::end(k.code_anzahl), 1);
-    k.code_anzahl[4] = k.code_anzahl[5] = 0;
-    reihe(k, {4, 0, 0, 5});   // two reds against one
-    int ringe = 10, erg = 0;
-    k.pruefen(1010, ringe, erg);
-    EXPECT_EQ(0, marken(k, 0, CodeKnack::Schwarz));
-    EXPECT_EQ(1, marken(k, 0, CodeKnack::Weiss));
-    reihe(k, {0, 2, 1, 3});
-    k.pruefen(1020, ringe, erg);
-    EXPECT_EQ(2, marken(k, 1, CodeKnack::Schwarz));
-    EXPECT_EQ(2, marken(k, 1, CodeKnack::Weiss));
-    EXPECT_EQ(0, erg);
-}
-
-TEST(CodeKnack, QuickSolutionsWinARingLateOrHelpedOnesDoNot)
-{
-    CodeKnack k = neu(10);
-    int ringe = 10, erg = 0;
-    reihe(k, {k.code[0], k.code[1], k.code[2], k.code[3]});
-    k.pruefen(1030, ringe, erg);
-    EXPECT_EQ(CodeKnack::GeloestRing, k.zustand);
-    EXPECT_EQ(12, ringe) << "under a minute: two rings";
-    EXPECT_EQ(1, erg);
-
-    CodeKnack erst = neu(0);
-    ringe = 0;
-    erg = 0;
-    reihe(erst, {erst.code[0], erst.code[1], erst.code[2], erst.code[3]});
-    erst.pruefen(1100, ringe, erg);
-    EXPECT_EQ(1, ringe);
-    EXPECT_EQ(2, erg) << "the first ring";
-
-    CodeKnack spaet = neu(10);
-    ringe = 10;
-    int falsch = (spaet.code[0] + 1) % 6;
-    for (int n = 0; n < 5; ++n) {
-        reihe(spaet, {falsch, falsch, falsch, falsch});
-        spaet.pruefen(1000, ringe, erg);
-    }
-    reihe(spaet, {spaet.code[0], spaet.code[1], spaet.code[2], spaet.code[3]});
-    spaet.pruefen(1010, ringe, erg);
-    EXPECT_EQ(CodeKnack::Geloest, spaet.zustand) << "sixth guess: no ring";
-    EXPECT_EQ(10, ringe);
-
-    CodeKnack hilfe = neu(10);
-    hilfe.aufdecken(0);
-    reihe(hilfe, {hilfe.code[0], hilfe.code[1], hilfe.code[2], hilfe.code[3]});
-    hilfe.pruefen(1010, ringe, erg);
-    EXPECT_EQ(CodeKnack::Geloest, hilfe.zustand) << "a potion hint: no ring";
-}
-
-TEST(CodeKnack, TheNinthWrongGuessLoses)
-{
-    CodeKnack k = neu(10);
-    int ringe = 10, erg = 0, falsch = (k.code[0] + 1) % 6;
-    for (int n = 0; n < 9; ++n) {
-        EXPECT_NE(CodeKnack::Verloren, k.zustand);
-        reihe(k, {falsch, falsch, falsch, falsch});
-        k.pruefen(1000, ringe, erg);
-    }
-    EXPECT_EQ(CodeKnack::Verloren, k.zustand);
-    EXPECT_EQ(0, erg);
-    EXPECT_EQ(10, ringe);
-}
 
 TEST(CodeKnackWidget, TheChooserSquaresPickColours)
 {
@@ -173,35 +52,52 @@ TEST_F(FassTest, SolvedWithTheKeysQuicklyGivesPointsAndARing)
     int falsch = (k.code[0] + 1) % 6;
     tippe(k, {falsch, falsch, falsch, falsch});
     EXPECT_EQ(0, k.reihe);
-    gfw_time_set_s(1765000030);
+    gfw_clock_advance_ms(30000);
     tippe(k, {k.code[0], k.code[1], k.code[2], k.code[3]});
-    EXPECT_EQ(CodeKnack::GeloestRing, k.zustand);
+    EXPECT_EQ(CodeZustand::GeloestRing, k.zustand);
     h->frames(2);
     EXPECT_TRUE(m->istErgebnis());
+    EXPECT_TRUE(m->ringIcon().isVisible());
     EXPECT_EQ(8, gzef_aktueller_spieler.ringe);
     EXPECT_EQ(12 - 1 + 3, gzef_aktueller_spieler.erfahrungs_punkte) << "30 s: bonus 3";
     EXPECT_EQ(1, gzef_spiel_ergebnis);
-    gfw_time_set_s(1765000035);
+    EXPECT_EQ(8, gzef_alle_spieler["Ida"].ringe) << "stored";
+    gfw_clock_advance_ms(5000);
     h->frames(2);
     EXPECT_EQ(ZEF_FASS, screen()) << "five seconds are not more than five";
-    gfw_time_set_s(1765000036);
+    gfw_clock_advance_ms(1000);
     h->frames(2);
-    EXPECT_NE(ZEF_FASS, screen());
+    EXPECT_EQ(ZEF_START, screen()) << "the countdown leaves for the map";
+}
+
+TEST_F(FassTest, TheFirstRingIsNewsForTheMap)
+{
+    FassOeffnenMenue* m = starten(0, 0);
+    CodeKnack& k = m->spiel();
+    EXPECT_EQ(0, k.hinweis) << "the first peg is given";
+    tippe(k, {k.code[0], k.code[1], k.code[2], k.code[3]});
+    h->frames(2);
+    EXPECT_EQ(2, gzef_spiel_ergebnis);
+    EXPECT_EQ(2, gzef_aktueller_spieler.ringe);
 }
 
 TEST_F(FassTest, ThePotionWorksOnceAndOnlyWithOneInStock)
 {
-    FassOeffnenMenue* m = starten(3, 1);
+    FassOeffnenMenue* m = starten(3, 2);
     CodeKnack& k = m->spiel();
     taste(gcn::Key::SPACE);
     EXPECT_EQ(1, k.hinweis) << "below five rings the potion shows the second peg";
-    EXPECT_EQ(0, gzef_aktueller_spieler.heiltraenke);
+    EXPECT_EQ(1, gzef_aktueller_spieler.heiltraenke);
+    EXPECT_EQ(1, gzef_alle_spieler["Ida"].heiltraenke) << "stored at once";
+    EXPECT_FALSE(m->trankLeiste()->knopf().isEnabled()) << "once per game";
     taste(gcn::Key::SPACE);
     EXPECT_EQ(1, k.hinweis);
+    EXPECT_EQ(1, gzef_aktueller_spieler.heiltraenke) << "a second drink takes nothing";
 
     FassTest::TearDown();
     FassTest::SetUp();
     FassOeffnenMenue* n = starten(10, 0);
+    EXPECT_FALSE(n->trankLeiste()->knopf().isEnabled());
     taste(gcn::Key::SPACE);
     EXPECT_EQ(-1, n->spiel().hinweis) << "no potion, no hint";
 }
@@ -213,13 +109,43 @@ TEST_F(FassTest, NineWrongGuessesLoseWithoutPointsAndShowTheCode)
     int falsch = (k.code[0] + 1) % 6;
     for (int n = 0; n < 9; ++n) tippe(k, {falsch, falsch, falsch, falsch});
     h->frames(2);
-    EXPECT_EQ(CodeKnack::Verloren, k.zustand);
+    EXPECT_EQ(CodeZustand::Verloren, k.zustand);
     EXPECT_TRUE(m->istErgebnis());
     EXPECT_FALSE(m->istGewonnen());
+    EXPECT_FALSE(m->pruefKnopf().isVisible());
     EXPECT_EQ(0, gzef_aktueller_spieler.erfahrungs_punkte);
+    EXPECT_EQ(10, gzef_aktueller_spieler.ringe);
     EXPECT_EQ(0, gzef_spiel_ergebnis);
     taste(gcn::Key::ENTER, 2);
     EXPECT_NE(ZEF_FASS, screen()) << "Enter returns after the end";
+    EXPECT_NE(ZEF_START, screen()) << "to the screen that opened the chest";
+}
+
+TEST_F(FassTest, TheLeaveButtonGoesToTheMapWithNothingWon)
+{
+    starten(10, 0);
+    taste(gcn::Key::ESCAPE, 2);
+    EXPECT_EQ(ZEF_START, screen());
+    EXPECT_EQ(0, gzef_spiel_ergebnis);
+}
+
+TEST_F(FassTest, EnterChecksTheRowAfterAClickOnTheRules)
+{
+    FassOeffnenMenue* m = starten(10, 0);
+    CodeKnack& k = m->spiel();
+    zef_klick_auf(*h, *m->regelnKnopf());
+    h->frames(2);
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount()) << "the click opened the rules";
+    taste(gcn::Key::ENTER, 2);   // closes them
+    ASSERT_EQ(0u, ggfw_game_loop->dialogCount());
+    tippe(k, {0, 1, 2, 3});
+    EXPECT_EQ(0, k.reihe) << "Enter checked the row";
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount()) << "and did not open the rules again";
+
+    zef_klick_auf(*h, m->leerKnopf());
+    h->frames(1);
+    tippe(k, {1, 2, 3, 4});
+    EXPECT_EQ(1, k.reihe) << "also after a click on a picture button";
 }
 
 }

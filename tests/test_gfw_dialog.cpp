@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
+#include <guichan/image.hpp>
 #include <guichan/widgets/button.hpp>
+#include <guichan/widgets/imagebutton.hpp>
 
 #include <fstream>
 #include <stdexcept>
@@ -168,6 +170,21 @@ TEST_F(DialogTest, ButtonBarsLayout)
     v1.adjustLayout(1);
     EXPECT_EQ(ey, e.getY());
     EXPECT_EQ(f.getWidth(), e.getWidth());
+
+    // picture buttons take the size of their picture, not of their empty caption
+    gcn::ButtonVBar v2;
+    v2.setSpacing(5, 5);
+    gcn::Image* bild = gcn::Image::load("data/minime.png");
+    gcn::ImageButton p1(bild), p2(bild);
+    v2.add(&p1);
+    v2.add(&p2);
+    v2.adjustLayout(0);
+    const int rand = 2 * static_cast<int>(p1.getSpacing());
+    EXPECT_EQ(bild->getWidth() + rand, p1.getWidth());
+    EXPECT_EQ(bild->getHeight() + rand, p2.getHeight());
+    EXPECT_EQ(5 + 2 * (bild->getHeight() + rand + 5), v2.getHeight());
+    EXPECT_EQ(p1.getWidth() + 10, v2.getWidth());
+    delete bild;
 }
 
 TEST(GfwStyle, CaretBlinksEvery600Ms)

@@ -1,4 +1,5 @@
-// The snake game: the chain of sums and its memory stars, and answers on the screen.
+// The snake game's screen: the chain and its memory stars as the child sees them,
+// answers typed and checked, the result in the player file, and Enter after a click.
 #include "gfw_platform.h"
 #include "gfw_random.h"
 #include "zef_headless.h"
@@ -12,50 +13,6 @@
 #include <guichan/key.hpp>
 
 namespace {
-
-TEST(SchlangenKette, NeverReachesZeroDividesExactlyAndStopsAtFortyOne)
-{
-    for (uint32_t seed = 0; seed < 2000; ++seed) {
-        ggfw_random.seed_mt(seed);
-        int level = static_cast<int>(seed % 30);
-        SchlangenKette k;
-        k.starten(level);
-        ASSERT_GE(k.wert, 1);
-        ASSERT_LE(k.wert, 5 * level + 15);
-        int wert = k.wert;
-        while (k.weiter(level)) {
-            int i = k.anzahl - 1, op = k.operand[i];
-            switch (k.zeichen[i]) {
-            case '+': wert += op; break;
-            case '-': wert -= op; break;
-            case '*': wert *= op; break;
-            case ':':
-                ASSERT_NE(0, op);
-                ASSERT_EQ(0, wert % op) << "seed " << seed;
-                wert /= op;
-                break;
-            default: FAIL() << "sign " << k.zeichen[i];
-            }
-            ASSERT_EQ(wert, k.wert);
-            ASSERT_GE(k.wert, 1) << "seed " << seed;
-        }
-        EXPECT_EQ(SchlangenKette::MaxSegmente, k.anzahl);
-    }
-}
-
-TEST(SchlangenKette, SmallValuesAreAlwaysMultipliedAndMemoryShrinksWithTheLevel)
-{
-    ggfw_random.seed_mt(4);
-    SchlangenKette k;
-    k.starten(0);
-    k.wert = 7;
-    k.weiter(0);
-    EXPECT_EQ('*', k.zeichen[1]);
-    EXPECT_EQ(10, SchlangenKette::gedaechtnis(0));
-    EXPECT_EQ(9, SchlangenKette::gedaechtnis(2));
-    EXPECT_EQ(3, SchlangenKette::gedaechtnis(14));
-    EXPECT_EQ(3, SchlangenKette::gedaechtnis(40));
-}
 
 class SchlangeTest : public ZefScreenTest {
 protected:
@@ -76,6 +33,19 @@ protected:
         h->key(gcn::Key::ENTER);
         h->frames(1);
     }
+    // Five segments, then two minutes to think before the right answer.
+    SchlaMenue* langsam_antworten(int erfahrung)
+    {
+        gzef_aktueller_spieler.erfahrungs_punkte = erfahrung;
+        SchlaMenue* s = starten();
+        for (int n = 0; n < 4; ++n) enter();
+        s->fertigKnopf().pressIfEnabled();
+        h->frames(1);
+        h->frames(40 * 120);
+        s->antwortFeld().setText(std::to_string(s->kette().wert));
+        enter();
+        return s;
+    }
 };
 
 TEST_F(SchlangeTest, ARightAnswerPacifiesTheWorldAndSetsTheRecord)
@@ -91,10 +61,10 @@ TEST_F(SchlangeTest, ARightAnswerPacifiesTheWorldAndSetsTheRecord)
     EXPECT_NE("*", s->segment(12 - g).getCaption());
     s->fertigKnopf().pressIfEnabled();
     h->frames(1);
-    EXPECT_EQ(3, s->getPhase());
+    EXPECT_EQ(SchlangenPhase::Antwortet, s->getPhase());
     s->antwortFeld().setText(std::to_string(s->kette().wert));
     enter();
-    EXPECT_EQ(4, s->getPhase());
+    EXPECT_EQ(SchlangenPhase::Geprueft, s->getPhase());
     EXPECT_TRUE(s->istGewonnen());
     EXPECT_EQ(1, gzef_spiel_ergebnis);
     const Spieler& p = gzef_aktueller_spieler;
@@ -110,14 +80,7 @@ TEST_F(SchlangeTest, ARightAnswerPacifiesTheWorldAndSetsTheRecord)
 
 TEST_F(SchlangeTest, ASlowAnswerLowersTheSpeedAndThePointsButNeverBelowZero)
 {
-    gzef_aktueller_spieler.erfahrungs_punkte = 3;
-    SchlaMenue* s = starten();
-    for (int n = 0; n < 4; ++n) enter();
-    s->fertigKnopf().pressIfEnabled();
-    h->frames(1);
-    h->frames(40 * 120);   // two minutes to think
-    s->antwortFeld().setText(std::to_string(s->kette().wert));
-    enter();
+    SchlaMenue* s = langsam_antworten(3);
     EXPECT_TRUE(s->istGewonnen());
     EXPECT_EQ(9, gzef_aktueller_spieler.tempo);
     EXPECT_EQ(0, gzef_aktueller_spieler.erfahrungs_punkte);
@@ -145,10 +108,47 @@ TEST_F(SchlangeTest, AfterFortyOneSegmentsTheNextPressAsksForTheAnswer)
     SchlaMenue* s = starten();
     for (int n = 0; n < 40; ++n) enter();
     EXPECT_EQ(41, s->kette().anzahl);
-    EXPECT_EQ(1, s->getPhase());
+    EXPECT_EQ(SchlangenPhase::Rechnet, s->getPhase());
     enter();
-    EXPECT_EQ(3, s->getPhase());
+    EXPECT_EQ(SchlangenPhase::Antwortet, s->getPhase());
     EXPECT_TRUE(s->antwortFeld().isVisible());
+}
+
+TEST_F(SchlangeTest, ASlowRightAnswerLowersTheExperienceByItsNegativePoints)
+{
+    SchlaMenue* s = langsam_antworten(40);
+    EXPECT_TRUE(s->istGewonnen());
+    EXPECT_EQ(-17, s->letztesErgebnis().punkte) << "a = (10 - 120) / 5 = -22, plus the five segments";
+    EXPECT_EQ(23, gzef_aktueller_spieler.erfahrungs_punkte);
+    EXPECT_EQ(23, gzef_alle_spieler["Noah"].erfahrungs_punkte) << "stored";
+    EXPECT_EQ(1, gzef_aktueller_spieler.welten_befriedet);
+}
+
+TEST_F(SchlangeTest, EnterAddsASegmentAfterAClickOnNext)
+{
+    SchlaMenue* s = starten();
+    zef_klick_auf(*h, s->weiterKnopf());
+    h->frames(1);
+    EXPECT_EQ(2, s->kette().anzahl) << "the click added a segment";
+    enter();
+    EXPECT_EQ(3, s->kette().anzahl) << "so does Enter after it";
+}
+
+TEST_F(SchlangeTest, EnterEndsTheResultAfterAClickOnOk)
+{
+    SchlaMenue* s = starten();
+    for (int n = 0; n < 5; ++n) enter();
+    zef_klick_auf(*h, s->fertigKnopf());
+    h->frames(1);
+    ASSERT_EQ(SchlangenPhase::Antwortet, s->getPhase());
+    s->antwortFeld().setText(std::to_string(s->kette().wert + 1));
+    zef_klick_auf(*h, s->fertigKnopf());
+    h->frames(1);
+    ASSERT_EQ(SchlangenPhase::Geprueft, s->getPhase());
+    EXPECT_FALSE(s->istGewonnen());
+    enter();
+    h->frames(1);
+    EXPECT_NE(ZEF_SCHLANGE, ggfw_menu_handler.currentId()) << "Enter left the result";
 }
 
 }

@@ -33,8 +33,8 @@ protected:
     void legen(SeilMenue* m, int x, int y, int kachel)
     {
         SeilWidget& b = m->brett();
-        while (b.cursorX() != x) taste(b.cursorX() < x ? gcn::Key::RIGHT : gcn::Key::LEFT);
-        while (b.cursorY() != y) taste(b.cursorY() < y ? gcn::Key::DOWN : gcn::Key::UP);
+        while (b.cursorSpalte() != x) taste(b.cursorSpalte() < x ? gcn::Key::RIGHT : gcn::Key::LEFT);
+        while (b.cursorZeile() != y) taste(b.cursorZeile() < y ? gcn::Key::DOWN : gcn::Key::UP);
         m->spiel().schlange[0] = kachel;
         taste(gcn::Key::ENTER);
     }
@@ -61,11 +61,11 @@ TEST_F(SeilTest, AWayLaidWithTheKeysWinsAndTheScreenReturnsAfterSixSeconds)
     SeilMenue* m = starten(15);
     ASSERT_NE(nullptr, m);
     EXPECT_EQ(8, m->ziel());
-    EXPECT_EQ(1, m->brett().cursorX());
-    EXPECT_EQ(3, m->brett().cursorY());
+    EXPECT_EQ(1, m->brett().cursorSpalte());
+    EXPECT_EQ(3, m->brett().cursorZeile());
     taste(gcn::Key::LEFT);
     taste(gcn::Key::LEFT);
-    EXPECT_EQ(0, m->brett().cursorX()) << "the frame stays on the board";
+    EXPECT_EQ(0, m->brett().cursorSpalte()) << "the frame stays on the board";
     taste(gcn::Key::ENTER);
     EXPECT_EQ(KachelAnfang, m->spiel().feld(0, 3).kachel) << "nothing is laid on the start";
 
@@ -79,8 +79,8 @@ TEST_F(SeilTest, AWayLaidWithTheKeysWinsAndTheScreenReturnsAfterSixSeconds)
     m->startKnopf().pressIfEnabled();
     h->frames(1);
     EXPECT_FALSE(m->startKnopf().isEnabled());
-    EXPECT_EQ(LegenVorbei, m->spiel().lege);
-    EXPECT_EQ(LaufCountdown, m->spiel().lauf) << "Go does not shorten the countdown";
+    EXPECT_EQ(SeilLegen::Vorbei, m->spiel().lege);
+    EXPECT_EQ(SeilLauf::Countdown, m->spiel().lauf) << "Go does not shorten the countdown";
     int gelegt = m->spiel().ersetzt;
     taste(gcn::Key::ENTER);
     EXPECT_EQ(gelegt, m->spiel().ersetzt);
@@ -110,7 +110,7 @@ TEST_F(SeilTest, ClicksLayPiecesAndTheBorderCountsForTheFirstCell)
     h->click(links + 60 + 30, oben + 3 * 60 + 30);
     h->frames(2);
     EXPECT_EQ(erste, s.feld(1, 3).kachel);
-    EXPECT_EQ(1, m->brett().cursorX()) << "the frame follows the mouse";
+    EXPECT_EQ(1, m->brett().cursorSpalte()) << "the frame follows the mouse";
     h->click(links + 2 * 60 + 10, 21);
     h->frames(2);
     EXPECT_NE(KachelLeer, s.feld(2, 0).kachel) << "the border above the cells counts for row 0";
@@ -142,10 +142,10 @@ TEST_F(SeilTest, ThePotionGivesFifteenSecondsOnceWhateverTheStock)
     EXPECT_EQ(0, gzef_aktueller_spieler.verzoegertraenke);
     gfw_clock_advance_ms(40000);
     h->frames(2);
-    EXPECT_EQ(LaufCountdown, m->spiel().lauf);
+    EXPECT_EQ(SeilLauf::Countdown, m->spiel().lauf);
     gfw_clock_advance_ms(5000);
     h->frames(2);
-    EXPECT_EQ(LaufDurchgang, m->spiel().lauf);
+    EXPECT_EQ(SeilLauf::Durchgang, m->spiel().lauf);
 }
 
 TEST_F(SeilTest, AStoppedRopeSaysWhyItLost)
@@ -188,6 +188,23 @@ TEST_F(SeilTest, EscapeLeavesAtOnce)
     taste(gcn::Key::ESCAPE, 2);
     EXPECT_NE(ZEF_SEIL, screen());
     EXPECT_EQ(0, gzef_spiel_ergebnis);
+}
+
+TEST_F(SeilTest, EnterLaysAPieceAfterAClickOnTheButtons)
+{
+    SeilMenue* m = starten(0);
+    zef_klick_auf(*h, m->trankKnopf());
+    h->frames(1);
+    EXPECT_EQ(45, m->spiel().countdown) << "the click drank";
+    zef_klick_auf(*h, *m->regelnKnopf());
+    h->frames(2);
+    ASSERT_EQ(1, ggfw_game_loop->dialogCount());
+    taste(gcn::Key::ENTER, 2);   // closes the rules
+    ASSERT_EQ(0, ggfw_game_loop->dialogCount());
+    taste(gcn::Key::ENTER);
+    EXPECT_NE(KachelLeer, m->spiel().feld(1, 3).kachel) << "Enter laid a piece under the frame";
+    EXPECT_EQ(0, ggfw_game_loop->dialogCount()) << "and opened no rules";
+    EXPECT_EQ(45, m->spiel().countdown);
 }
 
 }

@@ -36,7 +36,7 @@ long bisHalt(SeilSpiel& s, long t = 0)
 {
     for (; t < 2000000; t += 25) {
         s.schritt(t);
-        if (s.lauf == LaufHalt) break;
+        if (s.lauf == SeilLauf::Halt) break;
     }
     return t;
 }
@@ -185,7 +185,7 @@ TEST(SeilRegeln, LayingTakesTheQueueAndCountsReplacements)
     EXPECT_EQ(SeiteOben, s.feld(4, 4).ausgang(SeiteUnten));
     EXPECT_EQ(KachelLinksOben, s.schlange[0]);
     EXPECT_EQ(KachelSenkrecht, s.schlange[1]);
-    EXPECT_EQ(LegenGelegt, s.lege);
+    EXPECT_EQ(SeilLegen::Gelegt, s.lege);
     EXPECT_EQ(0, s.ersetzt);
     ASSERT_TRUE(s.legen(4, 4));
     EXPECT_EQ(1, s.ersetzt);
@@ -199,7 +199,7 @@ TEST(SeilRegeln, LayingTakesTheQueueAndCountsReplacements)
     s.schnell();
     EXPECT_FALSE(s.legen(5, 5)) << "the start button ends the laying";
     SeilSpiel t = gebaut(0, 3);
-    t.lauf = LaufHalt;
+    t.lauf = SeilLauf::Halt;
     EXPECT_FALSE(t.legen(5, 5));
 }
 
@@ -229,17 +229,17 @@ TEST(SeilRegeln, TheRopeWaitsThenRunsTwoStepsPerCell)
     lege(s, 2, 3, KachelLinksUnten);
     lege(s, 2, 4, KachelWaagrecht);   // closed at the top: the rope stops here
     laufen(s, 1000, 30975);
-    EXPECT_EQ(LaufCountdown, s.lauf);
+    EXPECT_EQ(SeilLauf::Countdown, s.lauf);
     EXPECT_EQ(SeilSpiel::TaktLangsam, s.takt());
     s.schritt(31000);
-    EXPECT_EQ(LaufDurchgang, s.lauf) << "30 s after the start";
+    EXPECT_EQ(SeilLauf::Durchgang, s.lauf) << "30 s after the start";
     EXPECT_EQ(0, s.countdown);
     EXPECT_EQ(SeilSpiel::TaktNormal, s.takt());
     laufen(s, 31025, 32975);
     EXPECT_EQ(NoFarbe, s.feld(0, 3).farbe_re_);
     s.schritt(33000);
     EXPECT_EQ(FarbeGruen, s.feld(0, 3).farbe_re_);
-    EXPECT_EQ(LaufSchritt, s.lauf);
+    EXPECT_EQ(SeilLauf::Schritt, s.lauf);
     s.schritt(35000);
     EXPECT_EQ(1, s.kopf_x);
     EXPECT_EQ(1, s.seil_laenge);
@@ -254,7 +254,7 @@ TEST(SeilRegeln, TheRopeWaitsThenRunsTwoStepsPerCell)
     EXPECT_EQ(FarbeRot, s.feld(2, 4).farbe_ob_);
     EXPECT_EQ(35000 + 4 * 2000, halt);
     s.schritt(halt + 25);
-    EXPECT_EQ(LaufFertig, s.lauf);
+    EXPECT_EQ(SeilLauf::Fertig, s.lauf);
     EXPECT_FALSE(s.legen(5, 5));
 }
 
@@ -288,17 +288,19 @@ TEST(SeilRegeln, TheFastButtonAndThePotionChangeTheBeat)
     s.schnell();
     EXPECT_EQ(SeilSpiel::TaktSchnell, s.takt());
     laufen(s, 0, 29975);
-    EXPECT_EQ(LaufCountdown, s.lauf) << "the fast button does not shorten the countdown";
-    s.lege = LegenVorbei;
+    EXPECT_EQ(SeilLauf::Countdown, s.lauf) << "the fast button does not shorten the countdown";
+    s.lege = SeilLegen::Vorbei;
     EXPECT_EQ(SeilSpiel::TaktSchnell, s.takt());
 
     SeilSpiel vorher = gebaut(0, 7);
     vorher.starten(0);
-    vorher.trank();
+    EXPECT_TRUE(vorher.trank());
+    EXPECT_FALSE(vorher.trank()) << "once per game";
+    EXPECT_EQ(45, vorher.countdown);
     laufen(vorher, 0, 44975);
-    EXPECT_EQ(LaufCountdown, vorher.lauf) << "15 more seconds to lay";
+    EXPECT_EQ(SeilLauf::Countdown, vorher.lauf) << "15 more seconds to lay";
     vorher.schritt(45000);
-    EXPECT_EQ(LaufDurchgang, vorher.lauf);
+    EXPECT_EQ(SeilLauf::Durchgang, vorher.lauf);
 
     SeilSpiel danach = gebaut(0, 7);
     lege(danach, 1, 3, KachelWaagrecht);
@@ -308,9 +310,12 @@ TEST(SeilRegeln, TheFastButtonAndThePotionChangeTheBeat)
     EXPECT_EQ(15, danach.countdown);
     EXPECT_EQ(SeilSpiel::TaktLangsam, danach.takt()) << "a potion in the run slows the rope again";
     laufen(danach, 30025, 33975);
-    EXPECT_EQ(LaufDurchgang, danach.lauf);
+    EXPECT_EQ(SeilLauf::Durchgang, danach.lauf);
     danach.schritt(34000);
-    EXPECT_EQ(LaufSchritt, danach.lauf);
+    EXPECT_EQ(SeilLauf::Schritt, danach.lauf);
+
+    bisHalt(danach, 34000);
+    EXPECT_FALSE(danach.trank()) << "a stopped rope has nothing to wait for";
 }
 
 TEST(SeilRegeln, NailsCountOnlyWhenTheRopePassesThem)
@@ -360,6 +365,61 @@ TEST(SeilRegeln, TenReplacementsBeyondTheAllowanceCostAPoint)
         s.ersetzt = f.ersetzt;
         EXPECT_EQ(f.punkte, s.punkte(f.a)) << "a " << f.a << " replaced " << f.ersetzt;
     }
+}
+
+// The end: won at the goal with every nail passed; more than 15 points bring a bracelet
+// either way; a record only when beaten; never experience.
+TEST(SeilRegeln, TheResultOfAStoppedRope)
+{
+    SeilSpiel s = gebaut(21, 4);   // goal 9, one nail
+    ASSERT_EQ(9, s.ziel_laenge);
+    ASSERT_EQ(1, s.naegel);
+    s.ersetzt = 10;   // just the allowance at 21 bracelets: the points are the length
+    s.seil_laenge = 16;
+    ZefErgebnis e = s.ergebnis(20);
+    EXPECT_FALSE(e.gewonnen) << "a nail is left";
+    EXPECT_FALSE(e.mit_erfahrung);
+    EXPECT_EQ(ZAEHLER_ARMREIFEN, e.zaehler);
+    EXPECT_EQ(1, e.zaehler_delta) << "16 points: a bracelet even when lost";
+    EXPECT_FALSE(e.erstes_stueck_melden);
+    EXPECT_EQ(REKORD_KEINER, e.rekord) << "16 does not beat 20";
+
+    s.naegel = 0;
+    s.seil_laenge = 15;
+    e = s.ergebnis(14);
+    EXPECT_TRUE(e.gewonnen);
+    EXPECT_EQ(0, e.zaehler_delta) << "15 points are not more than 15";
+    EXPECT_EQ(REKORD_SEIL, e.rekord);
+    EXPECT_EQ(15, e.rekord_wert);
+    EXPECT_EQ(REKORD_KEINER, s.ergebnis(15).rekord) << "an equal score is no record";
+
+    s.seil_laenge = 8;
+    EXPECT_FALSE(s.ergebnis(0).gewonnen) << "one short of the goal";
+    s.seil_laenge = 16;
+    s.ersetzt = 20;   // allowance 10 at 21 bracelets: one point off
+    EXPECT_EQ(0, s.ergebnis(0).zaehler_delta);
+    EXPECT_EQ(15, s.ergebnis(0).rekord_wert);
+}
+
+TEST(SeilRegeln, SidesStepAndTurnAsTheirDirections)
+{
+    const struct {
+        int seite;
+        Richtung r;
+        int gegen;
+    } seiten[] = {{SeiteLinks, RichtungLinks, SeiteRechts}, {SeiteRechts, RichtungRechts, SeiteLinks},
+                  {SeiteOben, RichtungOben, SeiteUnten}, {SeiteUnten, RichtungUnten, SeiteOben}};
+    for (const auto& s : seiten) {
+        EXPECT_EQ(s.r, zef_seite_richtung(s.seite));
+        EXPECT_EQ(s.seite, zef_richtung_seite(s.r));
+        EXPECT_EQ(richtung_dx(s.r), SeilSpiel::dx(s.seite));
+        EXPECT_EQ(richtung_dy(s.r), SeilSpiel::dy(s.seite));
+        EXPECT_EQ(s.gegen, SeilSpiel::gegenseite(s.seite));
+    }
+    gfw_assert_throws(true);
+    EXPECT_ANY_THROW(SeilSpiel::dx(SeiteLinks | SeiteOben)) << "a set of sides is no side";
+    EXPECT_ANY_THROW(SeilSpiel::gegenseite(SeiteKeine));
+    gfw_assert_throws(false);
 }
 
 TEST(SeilRegeln, AMarkIsNeverSetTwice)

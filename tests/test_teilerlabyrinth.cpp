@@ -1,5 +1,5 @@
-// The divisor labyrinth: the path and its numbers over many seeds, and games
-// played on the screen with the cursor keys.
+// The divisor labyrinth's screen: games played with the cursor keys, the potion, the
+// map's notes on the tile, and Enter after a mouse click.
 #include "gfw_random.h"
 #include "zef_headless.h"
 #include "zef_test_basis.h"
@@ -16,75 +16,6 @@
 #include <queue>
 
 namespace {
-
-LabModell bauen(uint32_t seed, int helm, int tempo = 10, int stufe = -1)
-{
-    ggfw_random.seed_mt(seed);
-    LabModell m;
-    m.teiler_waehlen(helm, tempo, stufe);
-    m.rand_setzen();
-    m.weg_erzeugen(helm);
-    m.nummerieren(helm);
-    return m;
-}
-
-TEST(LabModell, PathTilesAreMultiplesAndTheirSidesAreNot)
-{
-    for (uint32_t seed = 0; seed < 3000; ++seed) {
-        int helm = static_cast<int>(seed % 40);
-        LabModell m = bauen(seed, helm);
-        int ziel = std::min(35, 2 * helm + 10);
-        ASSERT_GE(m.weglaenge, ziel - 15) << seed;
-        ASSERT_LE(m.weglaenge, ziel + 1) << seed;
-        int wege = 0;
-        for (int i = 1; i <= 17; ++i) {
-            for (int j = 1; j <= 11; ++j) {
-                const LabZelle& z = m.zelle(i, j);
-                if (z.zustand == LabWeg) {
-                    ++wege;
-                    ASSERT_EQ(0, z.zahl % m.teiler) << seed;
-                    ASSERT_GT(z.zahl, 0);
-                    const int di[4] = {-1, 1, 0, 0}, dj[4] = {0, 0, -1, 1};
-                    for (int r = 0; r < 4; ++r) {
-                        const LabZelle& n = m.zelle(i + di[r], j + dj[r]);
-                        if (n.zustand == LabGesperrt || n.zustand == LabFrei) {
-                            ASSERT_NE(0, n.zahl % m.teiler) << seed << " beside " << i << "," << j;
-                        }
-                        ASSERT_NE(LabFrei, n.zustand) << "the path is walled in, seed " << seed;
-                    }
-                } else {
-                    ASSERT_NE(0, z.zahl % m.teiler) << seed;
-                }
-            }
-        }
-        EXPECT_EQ(LabTruhe, m.zelle(m.truhe_x, m.truhe_y).zustand);
-    }
-}
-
-TEST(LabModell, DivisorClassesFollowTheHelmetAndARetryKeepsTheClass)
-{
-    for (uint32_t seed = 0; seed < 200; ++seed) {
-        LabModell m = bauen(seed, 4);
-        EXPECT_TRUE(m.teiler == 2 || m.teiler == 5 || m.teiler == 10) << m.teiler;
-        EXPECT_EQ(0, m.klasse);
-        LabModell r = bauen(seed, 4, 10, 3);
-        EXPECT_EQ(3, r.klasse);
-        EXPECT_TRUE(r.teiler >= 11 && r.teiler <= 16) << r.teiler;
-    }
-    EXPECT_EQ(1, LabModell::klasse_von(2));
-    EXPECT_EQ(2, LabModell::klasse_von(5));
-    EXPECT_EQ(3, LabModell::klasse_von(9));
-    EXPECT_EQ(4, LabModell::klasse_von(14));
-}
-
-TEST(LabModell, TheSameSeedGivesTheSameLabyrinth)
-{
-    LabModell a = bauen(77, 12), b = bauen(77, 12);
-    EXPECT_EQ(a.teiler, b.teiler);
-    EXPECT_EQ(a.start_spalte, b.start_spalte);
-    for (int i = 0; i < LabModell::Spalten; ++i)
-        for (int j = 0; j < LabModell::Zeilen; ++j) ASSERT_EQ(a.zelle(i, j).zahl, b.zelle(i, j).zahl);
-}
 
 class LabTest : public ZefScreenTest {
 protected:
@@ -129,6 +60,8 @@ TEST_F(LabTest, ThreeMistakesLoseAndAPotionTakesOneBack)
     gzef_aktueller_spieler.heiltraenke = 1;
     LabMenue* l = starten();
     const LabModell& m = l->modell();
+    taste(gcn::Key::SPACE);
+    EXPECT_EQ(1, gzef_aktueller_spieler.heiltraenke) << "no red tile: the potion is not drunk";
     // from the first path tile, a step sideways into a blocked tile
     auto fehltritt = [&]() {
         taste(gcn::Key::DOWN);
@@ -144,6 +77,7 @@ TEST_F(LabTest, ThreeMistakesLoseAndAPotionTakesOneBack)
     taste(gcn::Key::SPACE);
     EXPECT_EQ(1, l->getFehler());
     EXPECT_EQ(0, gzef_aktueller_spieler.heiltraenke);
+    EXPECT_EQ(0, gzef_alle_spieler["Lina"].heiltraenke) << "the potion is stored at once";
     EXPECT_FALSE(l->istRot(m.start_spalte - 1, 1) && l->istRot(m.start_spalte + 1, 1));
     fehltritt();
     EXPECT_FALSE(l->istErgebnis());
@@ -152,8 +86,53 @@ TEST_F(LabTest, ThreeMistakesLoseAndAPotionTakesOneBack)
     EXPECT_TRUE(l->istErgebnis());
     EXPECT_FALSE(l->istGewonnen());
     EXPECT_EQ(0, gzef_spiel_ergebnis);
+    EXPECT_EQ(1, gzef_karte.kachelinhalt(3, 3).zaehler) << "the try stays counted";
+    EXPECT_EQ(m.klasse, gzef_karte.kachelinhalt(3, 3).stufe) << "a retry keeps the class";
     h->frames(40 * 7);
     EXPECT_NE(ZEF_LABYRINTH, ggfw_menu_handler.currentId()) << "back after six seconds";
+}
+
+// The steps from the opening to a blocked tile beside the first path tile.
+std::vector<int> fehltritt(const LabModell& m)
+{
+    bool links = m.zelle(m.start_spalte - 1, 1).zustand == LabGesperrt;
+    return {gcn::Key::DOWN, links ? gcn::Key::LEFT : gcn::Key::RIGHT};
+}
+
+TEST_F(LabTest, ALostGameBringsNoPointsAndABrokenHelmetIsStored)
+{
+    gzef_aktueller_spieler.helm = 3;
+    gzef_aktueller_spieler.erfahrungs_punkte = 50;
+    LabMenue* l = starten(12);
+    for (int n = 0; n < 3; ++n)
+        for (int k : fehltritt(l->modell())) taste(k);
+    h->frames(2);
+    ASSERT_TRUE(l->istErgebnis());
+    ASSERT_EQ(-1, l->letztesErgebnis().zaehler_delta) << "this seed's draw breaks the helmet";
+    EXPECT_EQ(2, gzef_aktueller_spieler.helm);
+    EXPECT_EQ(2, gzef_alle_spieler["Lina"].helm) << "stored with the loss";
+    EXPECT_TRUE(l->ausruestungsIcon().isVisible()) << "the broken helmet shows";
+    EXPECT_EQ(0, gzef_spiel_ergebnis);
+    EXPECT_EQ(50, gzef_aktueller_spieler.erfahrungs_punkte);
+    EXPECT_EQ(10, gzef_aktueller_spieler.tempo);
+}
+
+TEST_F(LabTest, EnterReturnsAfterAClickOnTheRulesAndALoss)
+{
+    LabMenue* l = starten();
+    ASSERT_NE(nullptr, l->regelnKnopf());
+    zef_klick_auf(*h, *l->regelnKnopf());
+    h->frames(2);
+    ASSERT_EQ(1u, h->loop->dialogCount()) << "the click opened the rules";
+    taste(gcn::Key::ENTER, 2);
+    ASSERT_EQ(0u, h->loop->dialogCount());
+    for (int n = 0; n < 3; ++n)
+        for (int k : fehltritt(l->modell())) taste(k);
+    h->frames(2);
+    ASSERT_TRUE(l->istErgebnis());
+    taste(gcn::Key::ENTER, 2);
+    EXPECT_EQ(0u, h->loop->dialogCount()) << "Enter did not open the rules again";
+    EXPECT_NE(ZEF_LABYRINTH, ggfw_menu_handler.currentId()) << "Enter left the result";
 }
 
 }

@@ -32,8 +32,8 @@ void legen(ZefHeadless& h, SeilMenue* m, size_t n)
     m->spiel().loesbar(m->ziel(), &weg);
     for (size_t i = 0; i < weg.size() && i < n; ++i) {
         SeilWidget& b = m->brett();
-        while (b.cursorX() != weg[i].x) h.key(b.cursorX() < weg[i].x ? gcn::Key::RIGHT : gcn::Key::LEFT), h.frames(1);
-        while (b.cursorY() != weg[i].y) h.key(b.cursorY() < weg[i].y ? gcn::Key::DOWN : gcn::Key::UP), h.frames(1);
+        while (b.cursorSpalte() != weg[i].x) h.key(b.cursorSpalte() < weg[i].x ? gcn::Key::RIGHT : gcn::Key::LEFT), h.frames(1);
+        while (b.cursorZeile() != weg[i].y) h.key(b.cursorZeile() < weg[i].y ? gcn::Key::DOWN : gcn::Key::UP), h.frames(1);
         m->spiel().schlange[0] = weg[i].kachel;
         h.key(gcn::Key::ENTER);
         h.frames(1);

@@ -9,8 +9,6 @@
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_burg.h"
-#include "zef_teilerlabyrinth.h"
-#include "zef_schlange.h"
 #include "zef_codeknack.h"
 #include "zef_kistenschieben.h"
 #include "zef_welt_laeufer.h"
@@ -243,78 +241,8 @@ std::vector<Shot> all_shots()
                          while (!b->istErgebnis()) h.frame();
                          h.frames(25);
                      }});
-    // the divisor labyrinth, walked along its path by the screens tool
-    auto lab = [](ZefHeadless& h, int helm) {
-        return spiel_oeffnen<LabMenue>(h, ZEF_LABYRINTH, 23, [=](Spieler& s) {
-            s.helm = helm;
-            s.heiltraenke = 3;
-            gzef_karte.zuruecksetzen();
-            gzef_karte.ziel = KartenPos(3, 3);
-        });
-    };
-    // walks n tiles of the path (all of it for n < 0)
-    // walks n tiles of the path (all of it for n < 0)
-    auto lab_gehen = [](ZefHeadless& h, LabMenue* l, int n) {
-        std::vector<int> weg = zef_lab_weg(l->modell());
-        for (size_t k = 0; k < weg.size() && (n < 0 || static_cast<int>(k) < n); ++k) {
-            h.key(weg[k]);
-            h.frames(12);
-        }
-    };
-    shots.push_back({"labyrinth_start", [lab](ZefHeadless& h) { lab(h, 0); }});
-    shots.push_back({"labyrinth_mistakes", [lab, lab_gehen](ZefHeadless& h) {
-                         LabMenue* l = lab(h, 8);
-                         const LabModell& m = l->modell();
-                         lab_gehen(h, l, 1);
-                         int seite = m.zelle(m.start_spalte - 1, 1).zustand == LabGesperrt ? gcn::Key::LEFT : gcn::Key::RIGHT;
-                         h.key(seite);
-                         h.frames(2);
-                         lab_gehen(h, l, 6);
-                         h.frames(2);
-                     }});
-    shots.push_back({"labyrinth_won", [lab, lab_gehen](ZefHeadless& h) {
-                         LabMenue* l = lab(h, 12);
-                         lab_gehen(h, l, -1);
-                         h.frames(9);
-                     }});
-    shots.push_back({"labyrinth_lost", [lab](ZefHeadless& h) {
-                         LabMenue* l = lab(h, 3);
-                         const LabModell& m = l->modell();
-                         for (int k = 0; k < 3; ++k) {
-                             h.key(gcn::Key::DOWN);
-                             h.frames(1);
-                             h.key(m.zelle(m.start_spalte - 1, 1).zustand == LabGesperrt ? gcn::Key::LEFT : gcn::Key::RIGHT);
-                             h.frames(1);
-                         }
-                         h.frames(25);
-                     }});
-    // the snake game
-    auto schlange = [](ZefHeadless& h, int level, int schritte) {
-        spiel_oeffnen<SchlaMenue>(h, ZEF_SCHLANGE, 31, [=](Spieler& s) { s.level = level; });
-        for (int n = 0; n < schritte; ++n) {
-            h.key(gcn::Key::ENTER);
-            h.frames(2);
-        }
-        return dynamic_cast<SchlaMenue*>(ggfw_menu_handler.instance(ZEF_SCHLANGE));
-    };
-    shots.push_back({"snake_start", [schlange](ZefHeadless& h) { schlange(h, 1, 0); }});
-    shots.push_back({"snake_chain", [schlange](ZefHeadless& h) { schlange(h, 6, 24); }});
-    shots.push_back({"snake_won", [schlange](ZefHeadless& h) {
-                         SchlaMenue* s = schlange(h, 2, 12);
-                         s->fertigKnopf().pressIfEnabled();
-                         h.frames(2);
-                         s->antwortFeld().setText(std::to_string(s->kette().wert));
-                         h.key(gcn::Key::ENTER);
-                         h.frames(9);
-                     }});
-    shots.push_back({"snake_lost", [schlange](ZefHeadless& h) {
-                         SchlaMenue* s = schlange(h, 2, 40);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(2);
-                         s->antwortFeld().setText("7");
-                         h.key(gcn::Key::ENTER);
-                         h.frames(21);
-                     }});
+    shots_teilerlabyrinth(shots);
+    shots_schlange(shots);
     // the barrel code game, guesses typed with the digit keys
     auto fass = [](ZefHeadless& h, int ringe) {
         return spiel_oeffnen<FassOeffnenMenue>(h, ZEF_FASS, 41, [=](Spieler& s) {
@@ -400,7 +328,9 @@ std::vector<Shot> all_shots()
                          ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(TXT_SCREENSHOT)) + " zef_0002.png");
                          h.frames(3);
                      }});
-    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_bonus}) weitere(shots);
+    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall, shots_pilz, shots_bruch, shots_clock, shots_clock2,
+                          shots_bonus})
+        weitere(shots);
     return shots;
 }
 }
@@ -417,6 +347,7 @@ int main(int argc, char** argv)
     int made = 0;
     for (const char* lang : {"en", "de", "fr"}) {
         for (const Shot& s : all_shots()) {
+            if (getenv("ZEF_SCREENS_ONLY") && s.name.find(getenv("ZEF_SCREENS_ONLY")) == std::string::npos) continue;
             gzef_alle_spieler.clear();
             gzef_unsterbliche.clear();
             gzef_aktueller_spieler = Spieler();

@@ -30,9 +30,16 @@ T* spiel_oeffnen(ZefHeadless& h, int id, uint32_t seed, const std::function<void
 }
 
 // Shots of the screens that keep them in files of their own (tools/shots_*.cpp).
+void shots_teilerlabyrinth(std::vector<Shot>& shots);
+void shots_schlange(std::vector<Shot>& shots);
 void shots_seil(std::vector<Shot>& shots);
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
+void shots_wall(std::vector<Shot>& shots);
+void shots_pilz(std::vector<Shot>& shots);
+void shots_bruch(std::vector<Shot>& shots);
+void shots_clock(std::vector<Shot>& shots);
+void shots_clock2(std::vector<Shot>& shots);
 void shots_bonus(std::vector<Shot>& shots);
 
 #endif

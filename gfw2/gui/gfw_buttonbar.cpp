@@ -2,6 +2,7 @@
 
 #include <guichan/widgets/button.hpp>
 #include <guichan/widgets/checkbox.hpp>
+#include <guichan/image.hpp>
 #include <guichan/widgets/imagebutton.hpp>
 #include <guichan/widgets/label.hpp>
 #include <guichan/widgets/listbox.hpp>
@@ -18,8 +19,13 @@ bool qualifies(Widget* w, int mode) { return mode == 0 || (w->isEnabled() && w->
 
 void gfw_adjust_widget_size(Widget* w, int mode, bool vertical)
 {
-    if (auto* b = dynamic_cast<ImageButton*>(w)) b->adjustSize();
-    else if (auto* b2 = dynamic_cast<Button*>(w)) b2->adjustSize();
+    if (auto* b = dynamic_cast<ImageButton*>(w)) {
+        // the library sizes every button to its caption; a picture button's content is its picture
+        const Image* bild = b->getImage();
+        const int rand = 2 * static_cast<int>(b->getSpacing());
+        if (bild) b->setSize(bild->getWidth() + rand, bild->getHeight() + rand);
+        else b->adjustSize();
+    } else if (auto* b2 = dynamic_cast<Button*>(w)) b2->adjustSize();
     else if (auto* c = dynamic_cast<RadioButton*>(w)) c->adjustSize();
     else if (auto* c2 = dynamic_cast<CheckBox*>(w)) c2->adjustSize();
     else if (auto* l = dynamic_cast<Label*>(w)) l->adjustSize();

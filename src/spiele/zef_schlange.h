@@ -1,33 +1,15 @@
 #ifndef ZEF_SCHLANGE_H
 #define ZEF_SCHLANGE_H
 
-// The snake game: a chain of sums written along the snake's body. Older segments
-// hide behind stars, so the child keeps the running result in mind and types it at
-// the end. A right answer pacifies the world.
+// The snake game's screen: the snake with its segments, the next and ready buttons,
+// the answer field and the result. The rules live in SchlangenSpiel.
 
 #include "gui/gfw_style.h"
 #include "zef_minispiel.h"
+#include "zef_schlange_regeln.h"
 
 #include <guichan/widgets/icon.hpp>
 #include <guichan/widgets/label.hpp>
-
-class SchlangenKette {
-public:
-    static constexpr int MaxSegmente = 41;
-
-    // The first number; one draw.
-    void starten(int level);
-    // One more operation on the chain; false when the chain is full.
-    bool weiter(int level);
-    // How many of the last segments stay readable.
-    static int gedaechtnis(int level);
-    static int teiler_suchen();
-
-    int wert = 0;                      // the running result
-    int anzahl = 0;                    // segments shown
-    char zeichen[MaxSegmente] = {};   // 0 for the first number
-    int operand[MaxSegmente] = {};
-};
 
 class SchlaMenue : public ZefMiniSpiel {
 public:
@@ -36,30 +18,28 @@ public:
     void action(const gcn::ActionEvent& event) override;
 
     // for tests and the screens tool
-    const SchlangenKette& kette() const { return k; }
-    int getPhase() const { return phase; }
+    const SchlangenSpiel& spiel() const { return schlange; }
+    const SchlangenKette& kette() const { return schlange.kette(); }
+    SchlangenPhase getPhase() const { return schlange.phase; }
     const gcn::Label& segment(int i) const { return segmente[i]; }
     gcn::TextField& antwortFeld() { return antwort; }
     gcn::PressButton& fertigKnopf() { return fertig; }
+    gcn::PressButton& weiterKnopf() { return weiter_knopf; }
     int getSchwierigkeit() const { return d_summe; }
 
 protected:
-    void spielLogik(long) override;
+    void spielLogik(long) override {}
     void ergebnisLogik(long jetzt) override;
     void enter() override;
 
 private:
-    void starten();
     void naechsterSchritt();
     void antwortFragen();
     void pruefen();
+    void segmenteZeigen();
 
-    SchlangenKette k;
+    SchlangenSpiel schlange;
     int d_summe = 0;
-    int phase = 0;
-    long start_zeit = 0;
-    long pruef_zeit = 0;
-    bool fokus_neu = false;
 
     gcn::Image* p_schlange_image;
     gcn::Image* p_rekord_image;
@@ -68,7 +48,7 @@ private:
     gcn::Icon schlange_icon, rekord_icon, antwort_icon;
     gcn::Label segmente[SchlangenKette::MaxSegmente];
     gcn::PressButton weiter_knopf, fertig, verlassen, regeln;
-    gcn::StyledTextField antwort;
+    ZefZahlFeld antwort;
     gcn::Label countdown;
 };
 

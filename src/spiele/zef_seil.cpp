@@ -1,9 +1,6 @@
 #include "zef_seil.h"
 
 #include "gfw_display.h"
-#include "gfw_error.h"
-#include "gfw_platform.h"
-#include "gfw_settings.h"
 #include "gui/gfw_graphics.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -16,10 +13,8 @@
 #include <string>
 
 namespace {
-const gcn::Color RAHMEN(60, 83, 60);
-const gcn::Color HELL(192, 196, 172), DUNKEL(172, 192, 152);
 const gcn::Color FEST_PUNKT(0, 0, 140), GRUEN(20, 200, 30), ROT(220, 20, 20);
-const gcn::Color UMRISS(42, 32, 53), SEIL(255, 150, 30), CURSOR(255, 230, 40);
+const gcn::Color UMRISS(42, 32, 53), SEIL(255, 150, 30);
 
 const char* const kachel_pfade[9] = {"data/Seil/tile_0.png", "data/Seil/tile_1.png", "data/Seil/tile_2.png",
                                      "data/Seil/tile_3.png", "data/Seil/tile_4.png", "data/Seil/tile_5.png",
@@ -61,78 +56,54 @@ void seilStueck(gcn::AlphaGraphics* g, int px, int py, int von, int nach, double
 }
 }
 
-SeilWidget::SeilWidget(SeilSpiel& s, BITMAP* const kacheln[9], BITMAP* nagel) : spiel(s), nagel_bitmap_(nagel)
+SeilWidget::SeilWidget(SeilSpiel& s, BITMAP* const kacheln[9], BITMAP* nagel)
+    : ZefGitterBrett(SeilSpiel::Spalten, SeilSpiel::Zeilen, Kachel, Rand), spiel(s), nagel_bitmap_(nagel)
 {
     std::copy(kacheln, kacheln + 9, tile_bitmap_);
-    const int seite = SeilSpiel::Spalten * Kachel + 2 * Rand;
-    setSize(seite, seite);
-    addMouseListener(this);
-}
-
-bool SeilWidget::zelle(int mx, int my, int& x, int& y)
-{
-    // truncation toward zero: a click on the border left of or above the cells counts for 0
-    x = (mx - Rand) / Kachel;
-    y = (my - Rand) / Kachel;
-    return mx >= 0 && my >= 0 && SeilSpiel::imFeld(x, y);
-}
-
-void SeilWidget::mouseReleased(gcn::MouseEvent& event)
-{
-    int x, y;
-    if (!spiel.legenErlaubt() || !zelle(event.getX(), event.getY(), x, y)) return;
-    cursor_x = x;
-    cursor_y = y;
-    spiel.legen(x, y);
-}
-
-void SeilWidget::cursorBewegen(int dx, int dy)
-{
-    cursor_x = std::clamp(cursor_x + dx, 0, SeilSpiel::Spalten - 1);
-    cursor_y = std::clamp(cursor_y + dy, 0, SeilSpiel::Zeilen - 1);
-}
-
-bool SeilWidget::legenAmCursor() { return spiel.legen(cursor_x, cursor_y); }
-
-void SeilWidget::logic() { spiel.schritt(gfw_clock_ms()); }
-
-void SeilWidget::seilZeichnen(gcn::AlphaGraphics* g, int radius, const gcn::Color& farbe)
-{
-    g->setColor(farbe);
-    auto ecke = [](int i) { return Rand + Kachel * i; };
-    for (const SeilStueck& st : spiel.weg) seilStueck(g, ecke(st.x), ecke(st.y), st.von, st.nach, 1.0, radius);
-    // the head has come in but not yet through: half its way
-    if (spiel.lauf == LaufDurchgang && spiel.richtung) {
-        int ein = SeilSpiel::gegenseite(spiel.richtung);
-        int aus = spiel.feld(spiel.kopf_x, spiel.kopf_y).ausgang(ein);
-        if (aus) seilStueck(g, ecke(spiel.kopf_x), ecke(spiel.kopf_y), ein, aus, 0.5, radius);
-    }
+    cursorSetzen(SeilSpiel::StartX + 1, SeilSpiel::StartY);
 }
 
 void SeilWidget::draw(gcn::Graphics* graphics)
 {
-    auto* g = dynamic_cast<gcn::AlphaGraphics*>(graphics);
-    if (!g) return;
-    const int n = SeilSpiel::Spalten;
-    g->setColor(RAHMEN);
-    g->fillRectangle(gcn::Rectangle(0, 0, n * Kachel + 2 * Rand, n * Kachel + 2 * Rand));
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < SeilSpiel::Zeilen; ++y) {
-            const SeilZelle& c = spiel.feld(x, y);
-            int px = Rand + Kachel * x, py = Rand + Kachel * y;
-            g->setColor((x + y) % 2 == 0 ? HELL : DUNKEL);
-            g->fillRectangle(gcn::Rectangle(px, py, Kachel, Kachel));
-            if (c.kachel >= 0) g->drawBitmapAlpha(tile_bitmap_[c.kachel], px, py);
-            // a passed nail stays under the rope, so the child sees where it was
-            if (c.nagel || c.war_nagel) g->drawBitmapAlpha(nagel_bitmap_, px, py);
-        }
+    cursorZeigen(spiel.legenErlaubt());
+    ZefGitterBrett::draw(graphics);
+}
+
+void SeilWidget::zelleGeklickt(int i, int j)
+{
+    if (!spiel.legenErlaubt()) return;
+    cursorSetzen(i, j);
+    spiel.legen(i, j);
+}
+
+void SeilWidget::seilZeichnen(gcn::AlphaGraphics* g, int radius, const gcn::Color& farbe)
+{
+    g->setColor(farbe);
+    for (const SeilStueck& st : spiel.weg) seilStueck(g, zelleX(st.x), zelleY(st.y), st.von, st.nach, 1.0, radius);
+    // the head has come in but not yet through: half its way
+    if (spiel.lauf == SeilLauf::Durchgang && spiel.richtung) {
+        int ein = SeilSpiel::gegenseite(spiel.richtung);
+        int aus = spiel.feld(spiel.kopf_x, spiel.kopf_y).ausgang(ein);
+        if (aus) seilStueck(g, zelleX(spiel.kopf_x), zelleY(spiel.kopf_y), ein, aus, 0.5, radius);
     }
+}
+
+void SeilWidget::zelleZeichnen(gcn::AlphaGraphics* g, int i, int j, int px, int py)
+{
+    const SeilZelle& c = spiel.feld(i, j);
+    if (c.kachel >= 0) g->drawBitmapAlpha(tile_bitmap_[c.kachel], px, py);
+    // a passed nail stays under the rope, so the child sees where it was
+    if (c.nagel || c.war_nagel) g->drawBitmapAlpha(nagel_bitmap_, px, py);
+}
+
+void SeilWidget::obenZeichnen(gcn::AlphaGraphics* g)
+{
     seilZeichnen(g, 7, UMRISS);
     seilZeichnen(g, 5, SEIL);
-    for (int x = 0; x < n; ++x) {
+    for (int x = 0; x < SeilSpiel::Spalten; ++x) {
         for (int y = 0; y < SeilSpiel::Zeilen; ++y) {
             const SeilZelle& c = spiel.feld(x, y);
-            int cx = Rand + Kachel * x + Kachel / 2, cy = Rand + Kachel * y + Kachel / 2;
+            int cx = zelleX(x) + Kachel / 2, cy = zelleY(y) + Kachel / 2;
             if (c.fest && c.kachel != KachelSchere) {
                 g->setColor(FEST_PUNKT);
                 g->fillCircle(cx, cy, 5);
@@ -146,28 +117,18 @@ void SeilWidget::draw(gcn::Graphics* graphics)
             }
         }
     }
-    if (spiel.legenErlaubt()) {
-        g->setColor(CURSOR);
-        int px = Rand + Kachel * cursor_x, py = Rand + Kachel * cursor_y;
-        for (int i = 0; i < 3; ++i) g->drawRectangle(gcn::Rectangle(px + i, py + i, Kachel - 2 * i, Kachel - 2 * i));
-        g->setColor(UMRISS);
-        g->drawRectangle(gcn::Rectangle(px + 3, py + 3, Kachel - 6, Kachel - 6));
-    }
 }
 
 SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
 {
-    Spieler& s = gzef_aktueller_spieler;
-    armreifen = s.armreifen;
+    const Spieler& s = gzef_aktueller_spieler;
     BITMAP* kacheln[9];
     for (int i = 0; i < 9; ++i) kacheln[i] = bitmap(kachel_pfade[i], "tile_bitmap_[i]");
     BITMAP* nagel = bitmap("data/seil/nagel.png", "nagel_bitmap_");
     for (int i = 0; i < SeilSpiel::Kachelarten; ++i) vorschau_bilder[i] = bild(kachel_pfade[i]);
     gcn::Image* p_armreif_image = bild("data/armreif.png", "p_armreif_image");
-    gcn::Image* p_verzoeger_image = bild("data/verzoegertrank_space.png", "p_verzoeger_image");
 
-    k.bauen(armreifen);
-    ziel_laenge = SeilSpiel::ziel(armreifen);
+    k.bauen(s.armreifen);
     widget = std::make_unique<SeilWidget>(k, kacheln, nagel);
     add(widget.get(), 20, 20);
 
@@ -176,8 +137,7 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
         add(&vorschau[i], 520, 50 + 70 * i);
     }
     vorschauZeigen();
-    naechste.setCaption(zef_text(TXT_SEIL_NAECHSTE));
-    naechste.adjustSize();
+    zef_label_vorlage(naechste, zef_text(TXT_SEIL_NAECHSTE), zef_text(TXT_SEIL_NAECHSTE));
     add(&naechste, 585, 50);
 
     // the seconds until the rope starts and the length of the path so far
@@ -186,13 +146,12 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     add(&weg_label, 520, 300);
 
     int y = 350;
-    text(ziel_label, TXT_SEIL_ZIEL, ziel_laenge);
+    text(ziel_label, TXT_SEIL_ZIEL, k.ziel_laenge);
     add(&ziel_label, 520, y);
     y += ziel_label.getHeight() + 5;
-    naegel_label.setCaption(zef_text(TXT_SEIL_NAEGEL));
-    naegel_label.adjustSize();
+    zef_label_vorlage(naegel_label, zef_text(TXT_SEIL_NAEGEL), zef_text(TXT_SEIL_NAEGEL));
     naegel_label.setVisible(k.naegel > 0);
-    if (armreifen > 20) {
+    if (k.naegel > 0) {
         add(&naegel_label, 520, y);
         y += naegel_label.getHeight() + 5;
     }
@@ -205,16 +164,13 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
         l->setVisible(false);
     }
     ergebnis.setVisible(false);
-    rekord.setCaption(zef_text(TXT_SEIL_REKORD));
-    rekord.adjustSize();
+    zef_label_vorlage(rekord, zef_text(TXT_SEIL_REKORD), zef_text(TXT_SEIL_REKORD));
     add(&rekord, 530, y);
     y += rekord.getHeight() + 10;
-    ergebnis.setCaption(zef_text(TXT_SEIL_GEWONNEN));
-    ergebnis.adjustSize();
+    zef_label_vorlage(ergebnis, zef_text(TXT_SEIL_GEWONNEN), zef_text(TXT_SEIL_GEWONNEN));
     add(&ergebnis, 530, y);
     y += ergebnis.getHeight() + 10;
-    punkte_label.setCaption("0000");
-    punkte_label.adjustSize();
+    zef_label_vorlage(punkte_label, "0000", "0000");
     add(&punkte_label, 530, y);
     add(&figur_icon, 560, y + punkte_label.getHeight() + 20);
 
@@ -226,36 +182,26 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     start.setEnabled(false);
     add(&start, x, unten);
     x += start.getWidth() + 5;
-    zef_bild_knopf(trank_knopf, p_verzoeger_image, this);
-    add(&trank_knopf, x, unten - 8);
-    x += trank_knopf.getWidth() + 5;
-    trank_zahl.setCaption("000");
-    trank_zahl.adjustSize();
-    trank_zahl.setCaption(std::to_string(s.verzoegertraenke));
-    add(&trank_zahl, x, unten + 5);
-    x += trank_zahl.getWidth();
+    // once per game whatever the stock holds; the stock is only shown, never used up
+    trankLeisteBauen(trank_leiste_verz, ZefTrankLeiste::Verzoegertrank, "data/verzoegertrank_space.png", x, unten - 8,
+                     [this] { return k.trank(); }, false);
+    trank_leiste_verz.nurEinmal();
+    x += trank_leiste_verz.getWidth();
     armreif_icon.setImage(p_armreif_image);
     armreif_icon.setSize(p_armreif_image->getWidth(), p_armreif_image->getHeight());
     armreif_icon.setVisible(false);
     add(&armreif_icon, x, unten - 5);
     x += armreif_icon.getWidth() + 10;
     countdown.setFont(ggfw_display->getBigFont());
-    countdown.setCaption("0");
-    countdown.adjustSize();
+    zef_label_vorlage(countdown, "0");
     countdown.setVisible(false);
     add(&countdown, x, unten - 10);
-    knopfBauen(regeln, TXT_REGELN);
+    countdownSetzen(countdown, ergebnis_sekunden);
+    regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
-    // Enter lays a piece; a focused button would take it instead
-    for (gcn::Widget* b : {static_cast<gcn::Widget*>(&verlassen), static_cast<gcn::Widget*>(&start),
-                           static_cast<gcn::Widget*>(&trank_knopf), static_cast<gcn::Widget*>(&regeln)})
-        b->setFocusable(false);
     escape_knopf = &verlassen;
 
-    {
-        regelnSetzen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
-        regelnZeigen();
-    }
+    regelnZeigen();
     k.starten(jetzt());
 }
 
@@ -281,101 +227,68 @@ void SeilMenue::action(const gcn::ActionEvent& event)
     } else if (q == &start) {
         k.schnell();
         start.setEnabled(false);
-    } else if (q == &trank_knopf) {
-        // once per game, whatever the stock holds; the stock is only shown
-        trank_knopf.setEnabled(false);
-        k.trank();
-    } else if (q == &regeln) {
-        {
-        regelnSetzen(TXT_SEIL_TITEL, TXT_SEIL_REGELN);
-        regelnZeigen();
-    }
     }
 }
 
 void SeilMenue::enter()
 {
-    if (!ausgewertet) widget->legenAmCursor();
-}
-
-bool SeilMenue::trank()
-{
-    if (trank_knopf.isEnabled() && trank_knopf.isVisible()) {
-        gcn::ActionEvent e(&trank_knopf, "");
-        action(e);
-    }
-    return true;
+    if (!istErgebnis()) k.legen(widget->cursorSpalte(), widget->cursorZeile());
 }
 
 bool SeilMenue::bewegen(Richtung r)
 {
-    static const int dx[4] = {0, 1, -1, 0}, dy[4] = {-1, 0, 0, 1};
-    widget->cursorBewegen(dx[r], dy[r]);
+    widget->cursorBewegen(r);
     return true;
 }
 
 void SeilMenue::spielLogik(long t)
 {
+    k.schritt(t);
     int pfad = k.pfadLaenge();
-    if (!(start.isEnabled() && start.isVisible()) && k.lege != LegenSchnell && k.lege != LegenVorbei && pfad >= ziel_laenge)
+    if (!(start.isEnabled() && start.isVisible()) && k.lege != SeilLegen::Schnell && k.lege != SeilLegen::Vorbei &&
+        pfad >= k.ziel_laenge)
         start.setEnabled(true);
-    if (k.lege == LegenGelegt) {
+    if (k.lege == SeilLegen::Gelegt) {
         vorschauZeigen();
-        k.lege = LegenGezeigt;
-    }
-    if (k.lauf == LaufHalt || k.lege == LegenSchnell) {
-        naechste.setVisible(false);
-        for (gcn::Icon& v : vorschau) v.setVisible(false);
-        k.lege = LegenVorbei;
-        ende_zeit = t;
-        if (k.lauf == LaufHalt) auswerten(t);
+        k.lege = SeilLegen::Gezeigt;
     }
     text(ersetzt_label, TXT_SEIL_ERSETZT, k.ersetzt);
     if (k.naegel == 0) naegel_label.setVisible(false);
-    countdown_label.setVisible(k.lauf == LaufCountdown);
-    if (k.lauf == LaufCountdown) text(countdown_label, TXT_SEIL_COUNTDOWN, k.restSekunden(t));
+    countdown_label.setVisible(k.lauf == SeilLauf::Countdown);
+    if (k.lauf == SeilLauf::Countdown) text(countdown_label, TXT_SEIL_COUNTDOWN, k.restSekunden(t));
     text(weg_label, TXT_SEIL_WEG, pfad);
+    if (k.vorbei() || k.lege == SeilLegen::Schnell) {
+        naechste.setVisible(false);
+        for (gcn::Icon& v : vorschau) v.setVisible(false);
+        k.lege = SeilLegen::Vorbei;
+        if (k.vorbei()) auswerten(t);
+    }
 }
 
 void SeilMenue::auswerten(long t)
 {
-    ausgewertet = true;
-    Spieler& s = gzef_aktueller_spieler;
-    int punkte = k.punkte(armreifen);
-    bool sieg = k.gewonnen(ziel_laenge);
-    if (sieg) {
-        gzef_spiel_ergebnis = 1;
-    } else {
+    ZefErgebnis e = k.ergebnis(gzef_aktueller_spieler.seil_rekord);
+    if (!e.gewonnen) {
         ergebnis.setCaption(zef_text(k.naegel > 0 ? TXT_SEIL_NAGEL_FEHLT : TXT_SEIL_ZU_KURZ));
         ergebnis.adjustSize();
     }
     ergebnis.setVisible(true);
-    bool speichern = false;
-    if (punkte > 15) {
-        ++s.armreifen;
-        armreif_icon.setVisible(true);
-        // a bracelet is kept even when the points set no record
-        speichern = true;
-    }
-    if (s.seil_rekord < punkte) {
-        rekord.setVisible(true);
-        s.seil_rekord = punkte;
-        speichern = true;
-    }
-    if (speichern) spieler_speichern();
-    text(punkte_label, TXT_SEIL_PUNKTE, std::max(0, punkte));
+    armreif_icon.setVisible(e.zaehler_delta > 0);
+    rekord.setVisible(e.rekord != REKORD_KEINER);
+    // points below 0 show as 0
+    text(punkte_label, TXT_SEIL_PUNKTE, std::max(0, k.punkte(k.stufe)));
     punkte_label.setVisible(true);
     start.setEnabled(false);
-    trank_knopf.setEnabled(false);
     countdown_label.setVisible(false);
     weg_label.setVisible(false);
-    ergebnisStarten(sieg, t);
+    spielBeenden(e, t);
+    // the rope has stopped: the potion has nothing left to delay
+    trank_leiste_verz.knopf().setEnabled(false);
 }
 
 void SeilMenue::ergebnisLogik(long t)
 {
-    long sekunden = (t - ende_zeit) / 1000;
-    countdown.setCaption(std::to_string(5 - sekunden));
-    countdown.setVisible(sekunden <= 5);
+    // the stopped rope's last state change (stopped, then finished)
+    k.schritt(t);
     ZefMiniSpiel::ergebnisLogik(t);
 }

@@ -9,32 +9,28 @@
 #include "gui/gfw_graphics.h"
 #include "zef_seil_regeln.h"
 
-#include <guichan/mouselistener.hpp>
-#include <guichan/widget.hpp>
 #include <guichan/widgets/icon.hpp>
 #include <guichan/widgets/imagebutton.hpp>
 #include <guichan/widgets/label.hpp>
 
 #include <memory>
 
-class SeilWidget : public gcn::Widget, public gcn::MouseListener {
+// The board: the pieces on the grid board's cells, the nails, the rope drawn over them,
+// its marks, and the keyboard cursor while pieces can be laid.
+class SeilWidget : public ZefGitterBrett {
 public:
     static constexpr int Kachel = 60;
     static constexpr int Rand = 5;
 
     SeilWidget(SeilSpiel& spiel, BITMAP* const kacheln[9], BITMAP* nagel);
+    // The cursor shows exactly while pieces can be laid, also under the rules dialog.
     void draw(gcn::Graphics* graphics) override;
-    // The rope runs here, every frame.
-    void logic() override;
-    void mouseReleased(gcn::MouseEvent& event) override;
 
-    // The cell under a point of the widget; false outside the cells.
-    static bool zelle(int mx, int my, int& x, int& y);
-    // The highlighted cell of keyboard play, kept on the board.
-    void cursorBewegen(int dx, int dy);
-    bool legenAmCursor();
-    int cursorX() const { return cursor_x; }
-    int cursorY() const { return cursor_y; }
+protected:
+    void zelleZeichnen(gcn::AlphaGraphics* g, int i, int j, int px, int py) override;
+    void obenZeichnen(gcn::AlphaGraphics* g) override;
+    // A click lays the next piece there, and the cursor follows the mouse.
+    void zelleGeklickt(int i, int j) override;
 
 private:
     void seilZeichnen(gcn::AlphaGraphics* g, int radius, const gcn::Color& farbe);
@@ -42,7 +38,6 @@ private:
     SeilSpiel& spiel;
     BITMAP* tile_bitmap_[9];
     BITMAP* nagel_bitmap_;
-    int cursor_x = SeilSpiel::StartX + 1, cursor_y = SeilSpiel::StartY;
 };
 
 class SeilMenue : public ZefMiniSpiel {
@@ -54,9 +49,9 @@ public:
     // for tests and the screens tool
     SeilSpiel& spiel() { return k; }
     SeilWidget& brett() { return *widget; }
-    int ziel() const { return ziel_laenge; }
+    int ziel() const { return k.ziel_laenge; }
     gcn::PressButton& startKnopf() { return start; }
-    gcn::FadingImageButton& trankKnopf() { return trank_knopf; }
+    gcn::FadingImageButton& trankKnopf() { return trank_leiste_verz.knopf(); }
     const gcn::Label& ergebnisLabel() const { return ergebnis; }
     const gcn::Label& rekordLabel() const { return rekord; }
     const gcn::Icon& armreifIcon() const { return armreif_icon; }
@@ -64,8 +59,8 @@ public:
 protected:
     void spielLogik(long jetzt) override;
     void ergebnisLogik(long jetzt) override;
+    // Enter lays the next piece under the cursor.
     void enter() override;
-    bool trank() override;
     bool bewegen(Richtung richtung) override;
 
 private:
@@ -74,8 +69,6 @@ private:
     void text(gcn::Label& label, int nummer, int wert);
 
     SeilSpiel k;
-    int armreifen = 0;
-    int ziel_laenge = 5;
     std::unique_ptr<SeilWidget> widget;
     gcn::Image* vorschau_bilder[SeilSpiel::Kachelarten];
     gcn::Icon vorschau[3];
@@ -83,9 +76,7 @@ private:
     gcn::Label naechste, ziel_label, naegel_label, ersetzt_label, countdown_label, weg_label;
     gcn::Label rekord, ergebnis, punkte_label, countdown;
     gcn::PressButton verlassen, start, regeln;
-    gcn::FadingImageButton trank_knopf;
-    gcn::Label trank_zahl;
-    bool ausgewertet = false;
+    ZefTrankLeiste trank_leiste_verz;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #include "zef_seil_regeln.h"
 
 #include "gfw_error.h"
-#include "zef_karte.h"
+#include "zef_zufall.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -113,20 +113,28 @@ SeilSpiel::SeilSpiel() : feld(Spalten, Zeilen) {}
 
 int SeilSpiel::ziel(int armreifen) { return std::min(30, armreifen / 5 + 5); }
 
-int SeilSpiel::gegenseite(int seite)
+Richtung zef_seite_richtung(int seite)
 {
     switch (seite) {
-    case SeiteLinks: return SeiteRechts;
-    case SeiteRechts: return SeiteLinks;
-    case SeiteOben: return SeiteUnten;
-    case SeiteUnten: return SeiteOben;
+    case SeiteLinks: return RichtungLinks;
+    case SeiteRechts: return RichtungRechts;
+    case SeiteOben: return RichtungOben;
+    case SeiteUnten: return RichtungUnten;
     default: gfw_assert_fail("src/zef_seil", __LINE__, "false");
     }
 }
 
-int SeilSpiel::dx(int seite) { return seite == SeiteRechts ? 1 : seite == SeiteLinks ? -1 : 0; }
+int zef_richtung_seite(Richtung r)
+{
+    switch (r) {
+    case RichtungLinks: return SeiteLinks;
+    case RichtungRechts: return SeiteRechts;
+    case RichtungOben: return SeiteOben;
+    default: return SeiteUnten;
+    }
+}
 
-int SeilSpiel::dy(int seite) { return seite == SeiteUnten ? 1 : seite == SeiteOben ? -1 : 0; }
+int SeilSpiel::gegenseite(int seite) { return zef_richtung_seite(richtung_gegen(zef_seite_richtung(seite))); }
 
 bool SeilSpiel::hatFestenNachbarn(int x, int y) const
 {
@@ -179,11 +187,14 @@ void SeilSpiel::brettBauen(int a)
 
 void SeilSpiel::bauen(int a)
 {
+    stufe = a;
+    ziel_laenge = ziel(a);
+    trank_benutzt = false;
     seil_uhr = 0;
     countdown = Countdown;
     seil_laenge = 0;
-    lauf = LaufCountdown;
-    lege = LegenNichts;
+    lauf = SeilLauf::Countdown;
+    lege = SeilLegen::Nichts;
     kopf_x = StartX;
     kopf_y = StartY;
     richtung = 0;
@@ -193,7 +204,7 @@ void SeilSpiel::bauen(int a)
     brettBauen(a);
     // scissors and nails can wall a nail in or shut the way out of the start; such a
     // board is built again with the next draws, so every board the child sees can be won
-    for (int versuch = 0; versuch < 100 && !loesbar(ziel(a)); ++versuch) brettBauen(a);
+    for (int versuch = 0; versuch < 100 && !loesbar(ziel_laenge); ++versuch) brettBauen(a);
     for (int& k : schlange) k = zef_zufall(Kachelarten);
 }
 
@@ -201,7 +212,7 @@ void SeilSpiel::starten(long jetzt) { seil_uhr = jetzt; }
 
 bool SeilSpiel::legenErlaubt() const
 {
-    return lauf != LaufHalt && lauf != LaufFertig && lege != LegenSchnell && lege != LegenVorbei;
+    return !vorbei() && lege != SeilLegen::Schnell && lege != SeilLegen::Vorbei;
 }
 
 bool SeilSpiel::legen(int x, int y)
@@ -212,7 +223,7 @@ bool SeilSpiel::legen(int x, int y)
     if (z.kachel != KachelLeer) ++ersetzt;
     z.leeren();
     z.kachelSetzen(schlange[0]);
-    lege = LegenGelegt;
+    lege = SeilLegen::Gelegt;
     schlange[0] = schlange[1];
     schlange[1] = schlange[2];
     schlange[2] = zef_zufall(Kachelarten);
@@ -236,34 +247,39 @@ int SeilSpiel::pfadLaenge() const
 
 int SeilSpiel::takt() const
 {
-    if (lege == LegenSchnell || lege == LegenVorbei) return TaktSchnell;
+    if (lege == SeilLegen::Schnell || lege == SeilLegen::Vorbei) return TaktSchnell;
     return countdown > 0 ? TaktLangsam : TaktNormal;
 }
 
 int SeilSpiel::restSekunden(long jetzt) const
 {
-    if (lauf != LaufCountdown) return 0;
+    if (lauf != SeilLauf::Countdown) return 0;
     return std::max(0, countdown - static_cast<int>((jetzt - seil_uhr) / 1000));
 }
 
-void SeilSpiel::schnell()
+void SeilSpiel::schnell() { lege = SeilLegen::Schnell; }
+
+bool SeilSpiel::trank()
 {
-    lege = LegenSchnell;
+    if (trank_benutzt || vorbei()) return false;
+    trank_benutzt = true;
+    countdown += TrankSekunden;
+    return true;
 }
 
 void SeilSpiel::schritt(long jetzt)
 {
     long t = jetzt - seil_uhr;
-    if (lauf == LaufHalt) lauf = LaufFertig;
+    if (lauf == SeilLauf::Halt) lauf = SeilLauf::Fertig;
     int delta = takt();
     gfw_debug(1, 4, "delta %d", delta);
-    gfw_debug(1, 4, "seilzustand %d", lege);
+    gfw_debug(1, 4, "seilzustand %d", static_cast<int>(lege));
 
-    if (t / 1000 >= countdown && lauf == LaufCountdown) {
+    if (t / 1000 >= countdown && lauf == SeilLauf::Countdown) {
         countdown = 0;
-        lauf = LaufDurchgang;
+        lauf = SeilLauf::Durchgang;
         seil_uhr = jetzt;
-    } else if (t >= delta && lauf == LaufDurchgang) {
+    } else if (t >= delta && lauf == SeilLauf::Durchgang) {
         seil_uhr += delta;
         SeilZelle& z = feld(kopf_x, kopf_y);
         int von = richtung ? gegenseite(richtung) : 0;
@@ -273,7 +289,7 @@ void SeilSpiel::schritt(long jetzt)
         } else {
             int aus = z.ausgang(von);
             if (aus == 0) {
-                lauf = LaufHalt;
+                lauf = SeilLauf::Halt;
                 return;
             }
             z.markieren(aus, FarbeGruen);
@@ -285,12 +301,12 @@ void SeilSpiel::schritt(long jetzt)
             z.war_nagel = true;
             --naegel;
         }
-        lauf = LaufSchritt;
-    } else if (t >= delta && lauf == LaufSchritt) {
+        lauf = SeilLauf::Schritt;
+    } else if (t >= delta && lauf == SeilLauf::Schritt) {
         seil_uhr += delta;
         int nx = kopf_x + dx(richtung), ny = kopf_y + dy(richtung);
         if (!imFeld(nx, ny)) {
-            lauf = LaufHalt;
+            lauf = SeilLauf::Halt;
             return;
         }
         int ein = gegenseite(richtung);
@@ -300,10 +316,10 @@ void SeilSpiel::schritt(long jetzt)
         kopf_x = static_cast<short>(nx);
         kopf_y = static_cast<short>(ny);
         if (f == FarbeGruen) {
-            lauf = LaufDurchgang;
+            lauf = SeilLauf::Durchgang;
             ++seil_laenge;
         } else {
-            lauf = LaufHalt;
+            lauf = SeilLauf::Halt;
         }
         n.fest = true;
     }
@@ -315,6 +331,25 @@ int SeilSpiel::punkte(int armreifen) const
     // truncates toward zero: fewer replacements than allowed can give one point more
     int abzug = (ersetzt - erlaubt) / 10;
     return seil_laenge - abzug;
+}
+
+ZefErgebnis SeilSpiel::ergebnis(int rekord) const
+{
+    ZefErgebnis e;
+    e.gewonnen = gewonnen(ziel_laenge);
+    e.mit_erfahrung = false;
+    int p = punkte(stufe);
+    // a bracelet is kept even when the rope lost or set no record
+    if (p > BonusPunkte) {
+        e.zaehler = ZAEHLER_ARMREIFEN;
+        e.zaehler_delta = 1;
+        e.erstes_stueck_melden = false;
+    }
+    if (rekord < p) {
+        e.rekord = REKORD_SEIL;
+        e.rekord_wert = p;
+    }
+    return e;
 }
 
 namespace {

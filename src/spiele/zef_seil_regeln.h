@@ -6,12 +6,19 @@
 // at the first cell that does not continue it. No window, no pictures, no clock of
 // its own: the caller hands in the time.
 
+#include "zef_ergebnis.h"
 #include "zef_main.h"
+#include "zef_richtung.h"
 
 #include <vector>
 
-// Sides of a cell as bit values.
+// Sides of a cell as bit values, so a piece's openings are a set of them.
 enum SeilSeite { SeiteKeine = 0, SeiteUnten = 1, SeiteOben = 2, SeiteRechts = 4, SeiteLinks = 8 };
+
+// The one mapping between a side and the direction that crosses it; an unknown side
+// is a programming error.
+Richtung zef_seite_richtung(int seite);
+int zef_richtung_seite(Richtung r);
 
 // Marks of the rope on a side.
 enum SeilFarbe { NoFarbe = 0, FarbeGruen = 1, FarbeRot = 2 };
@@ -30,10 +37,22 @@ enum SeilKachel {
 };
 
 // Run states of the rope.
-enum SeilLauf { LaufCountdown = 0, LaufDurchgang = 1, LaufSchritt = 2, LaufHalt = 3, LaufFertig = 4 };
+enum class SeilLauf {
+    Countdown = 0,   // waiting for the countdown
+    Durchgang = 1,   // the rope passes through the head cell next
+    Schritt = 2,     // the rope steps into the neighbour next
+    Halt = 3,        // stopped, to be evaluated
+    Fertig = 4
+};
 
 // Placement states.
-enum SeilLegen { LegenNichts = 0, LegenGelegt = 1, LegenGezeigt = 2, LegenSchnell = 3, LegenVorbei = 4 };
+enum class SeilLegen {
+    Nichts = 0,    // nothing laid yet
+    Gelegt = 1,    // a piece was just laid
+    Gezeigt = 2,   // the screen showed the new queue
+    Schnell = 3,   // the start button was pressed
+    Vorbei = 4     // laying is over
+};
 
 struct SeilZelle {
     int kachel = KachelLeer;
@@ -76,18 +95,20 @@ public:
     static constexpr int TaktLangsam = 4000;   // per step while the countdown is above 0
     static constexpr int TaktNormal = 2000;
     static constexpr int TaktSchnell = 200;
+    static constexpr int BonusPunkte = 15;   // more points than this bring a bracelet
 
     SeilSpiel();
 
     // The goal length for a level of bracelets.
     static int ziel(int armreifen);
     static int gegenseite(int seite);
-    // Column and row steps towards a side.
-    static int dx(int seite);
-    static int dy(int seite);
+    // Column and row steps across a side.
+    static int dx(int seite) { return richtung_dx(zef_seite_richtung(seite)); }
+    static int dy(int seite) { return richtung_dy(zef_seite_richtung(seite)); }
     static bool imFeld(int x, int y) { return x >= 0 && x < Spalten && y >= 0 && y < Zeilen; }
 
-    // A new board for the level; the draws: scissors, scissors, nail, nail, queue.
+    // A new board for the level of bracelets, which also sets the goal; the draws:
+    // scissors, scissors, nail, nail, queue.
     // A board that could not be won is built again, before the queue is drawn.
     void bauen(int armreifen);
     // A way from the start that passes every nail and reaches the goal with pieces the
@@ -105,8 +126,8 @@ public:
     void schritt(long jetzt);
     // The start button: from now on the rope runs fast, and laying is over.
     void schnell();
-    // The delay potion.
-    void trank() { countdown += TrankSekunden; }
+    // The delay potion: 15 more seconds, once per game and only until the rope stops.
+    bool trank();
     // Milliseconds per step of the rope right now.
     int takt() const;
     // Whole seconds until the rope starts; 0 once it runs.
@@ -115,18 +136,27 @@ public:
     // replaced beyond the level's allowance.
     int punkte(int armreifen) const;
     bool gewonnen(int ziel_laenge) const { return seil_laenge >= ziel_laenge && naegel == 0; }
+    // The rope has stopped.
+    bool vorbei() const { return lauf == SeilLauf::Halt || lauf == SeilLauf::Fertig; }
+    // The end once the rope has stopped, against the player's record: won at the goal
+    // with every nail passed, a bracelet for a long rope either way, the record when
+    // beaten. No experience; the player is stored only when something changed.
+    ZefErgebnis ergebnis(int rekord) const;
 
     Feld2D<SeilZelle> feld;
     int schlange[3] = {0, 0, 0};
     long seil_uhr = 0;
     int countdown = Countdown;
     int seil_laenge = 0;
-    int lauf = LaufCountdown;
-    int lege = LegenNichts;
+    SeilLauf lauf = SeilLauf::Countdown;
+    SeilLegen lege = SeilLegen::Nichts;
     short kopf_x = StartX, kopf_y = StartY;
-    int richtung = 0;
+    int richtung = 0;   // the side the head leaves by; 0 before the first step
     int ersetzt = 0;
     int naegel = 0;
+    int stufe = 0;   // the bracelets the board was built for
+    int ziel_laenge = 5;
+    bool trank_benutzt = false;
     std::vector<SeilStueck> weg;   // the cells the rope passed, in order
 
 private:

@@ -5,6 +5,8 @@
 #include "zef_spieler.h"
 
 #include <guichan/font.hpp>
+#include <guichan/key.hpp>
+#include <guichan/listmodel.hpp>
 #include <guichan/mouseevent.hpp>
 
 #include <algorithm>
@@ -35,9 +37,15 @@ int& ZefTrankLeiste::vorrat() const
     return art == Heiltrank ? s.heiltraenke : s.verzoegertraenke;
 }
 
+void ZefTrankLeiste::nurEinmal()
+{
+    einmal = true;
+    aktualisieren();
+}
+
 bool ZefTrankLeiste::trinken()
 {
-    if (!isVisible() || (vom_vorrat && vorrat() <= 0)) return false;
+    if (!isVisible() || (vom_vorrat && vorrat() <= 0) || (einmal && anzahl_benutzt > 0)) return false;
     if (!wirkung || !wirkung()) return false;
     ++anzahl_benutzt;
     if (vom_vorrat) {
@@ -52,7 +60,7 @@ void ZefTrankLeiste::aktualisieren()
 {
     int n = vorrat();
     zahl_label.setCaption(n >= 0 ? std::to_string(n) : "");
-    trank_knopf.setEnabled(!vom_vorrat || n > 0);
+    trank_knopf.setEnabled((!vom_vorrat || n > 0) && !(einmal && anzahl_benutzt > 0));
 }
 
 void ZefTrankLeiste::action(const gcn::ActionEvent&) { trinken(); }
@@ -169,4 +177,34 @@ void ZefMeldung::verbergen()
 {
     aktiv = false;
     setVisible(false);
+}
+
+void ZefAuswahlListe::keyPressed(gcn::KeyEvent& event)
+{
+    if (event.isConsumed()) return;
+    int k = event.getKey().getValue();
+    int n = schritte > 0 ? schritte : (getListModel() ? getListModel()->getNumberOfElements() : 0);
+    if ((k == gcn::Key::UP || k == gcn::Key::DOWN) && n > 0) {
+        int s = getSelected();
+        if (s < 0 || s >= n) s = k == gcn::Key::DOWN ? 0 : n - 1;
+        else s = (s + (k == gcn::Key::DOWN ? 1 : n - 1)) % n;
+        setSelected(s);
+        event.consume();
+    } else if (k == gcn::Key::SPACE) {
+        if (mDroppedDown) foldUp();
+        else dropDown();
+        event.consume();
+    } else if ((k == gcn::Key::ENTER || k == gcn::Key::ESCAPE) && mDroppedDown) {
+        foldUp();
+        event.consume();
+    }
+}
+
+void ZefAuswahlListe::draw(gcn::Graphics* graphics)
+{
+    gcn::DropDown::draw(graphics);
+    if (!isFocused()) return;
+    int h = mDroppedDown ? mFoldedUpHeight : getHeight();
+    graphics->setColor(gcn::Color(255, 230, 40));
+    for (int i = 0; i < 3; ++i) graphics->drawRectangle(gcn::Rectangle(i, i, getWidth() - 2 * i, h - 2 * i));
 }

@@ -2,7 +2,7 @@
 #define ZEF_SPIEL_TEILE_H
 
 // Widgets that many mini-games need, written once: the potion bar, a number field,
-// a grid board, and a message that hides itself.
+// a grid board, a message that hides itself, and a drop-down list for the keyboard.
 
 #include "gui/gfw_button.h"
 #include "gui/gfw_style.h"
@@ -14,7 +14,9 @@
 #include <guichan/mouselistener.hpp>
 #include <guichan/widget.hpp>
 #include <guichan/widgets/container.hpp>
+#include <guichan/widgets/dropdown.hpp>
 #include <guichan/widgets/label.hpp>
+#include <guichan/widgets/listbox.hpp>
 
 #include <functional>
 #include <string>
@@ -38,6 +40,8 @@ public:
     // wirkung answers false when the potion cannot act now; then nothing is taken.
     // A game whose potion works without a stock and is not used up says so with vom_vorrat false.
     void bauen(Art art, gcn::Image* bild, std::function<bool()> wirkung, bool vom_vorrat = true);
+    // A potion that acts at most once per game; its button is disabled after that.
+    void nurEinmal();
     // Space or a click: true when the potion acted.
     bool trinken();
     int benutzt() const { return anzahl_benutzt; }
@@ -53,6 +57,7 @@ private:
 
     Art art = Heiltrank;
     bool vom_vorrat = true;
+    bool einmal = false;
     int anzahl_benutzt = 0;
     std::function<bool()> wirkung;
     gcn::FadingImageButton trank_knopf;
@@ -138,6 +143,38 @@ private:
     bool aktiv = false;
     long seit = 0;
     int dauer = 0;
+};
+
+// The rows of an open drop-down list leave every key to the list they belong to.
+class ZefAuswahlZeilen : public gcn::ListBox {
+public:
+    void keyPressed(gcn::KeyEvent&) override {}
+};
+
+struct ZefAuswahlListeTeile {
+    ZefAuswahlZeilen zeilen;
+};
+
+// A drop-down list that a child can use with the keys alone: up and down choose (and
+// wrap round; an entry past the first schritte ones is only where the list starts),
+// open or closed; Space opens and closes the list, Enter or Escape close an open one.
+// Enter on a closed list is left to the game, which answers with it. A thick frame
+// shows the focused list.
+class ZefAuswahlListe : private ZefAuswahlListeTeile, public gcn::DropDown {
+public:
+    explicit ZefAuswahlListe(gcn::ListModel* modell = nullptr) : gcn::DropDown(modell, nullptr, &zeilen) {}
+    // Up and down step through the first n entries (0: all).
+    void setSchritte(int n) { schritte = n; }
+    bool offen() const { return mDroppedDown; }
+    void zuklappen()
+    {
+        if (mDroppedDown) foldUp();
+    }
+    void keyPressed(gcn::KeyEvent& event) override;
+    void draw(gcn::Graphics* graphics) override;
+
+private:
+    int schritte = 0;
 };
 
 #endif
