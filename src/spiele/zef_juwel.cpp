@@ -28,18 +28,22 @@ const char* const ITEM_PFADE[8] = {"data/heiltrank.png", "data/gold.png",  "data
                                    "data/verzoegertrank.png", "data/helm.png", "data/schuh.png",
                                    "data/waffe_1.png", "data/j_knall.png"};
 
-// A picture brought to w x h by averaging the pixels each new pixel covers, weighted by
-// their alpha, so the larger equipment pictures stay smooth on the 30-pixel tiles.
-// Null when the picture has that size already.
-BITMAP* verkleinern(BITMAP* src, int w, int h)
+// A picture fitted into a square tile of n pixels: a larger one is scaled down by
+// averaging the pixels each new pixel covers, weighted by their alpha, so the larger
+// equipment pictures stay smooth; either way it keeps its shape and sits in the middle.
+// Null when the picture is that square already.
+BITMAP* einpassen(BITMAP* src, int n)
 {
-    if (src->w == w && src->h == h) return nullptr;
-    BITMAP* dst = create_bitmap_ex(32, w, h);
+    if (src->w == n && src->h == n) return nullptr;
+    BITMAP* dst = create_bitmap_ex(32, n, n);
     if (!dst) return nullptr;
-    const double fx = static_cast<double>(src->w) / w, fy = static_cast<double>(src->h) / h;
+    clear_to_color(dst, makeacol32(0, 0, 0, 0));
+    const double f = std::max(1.0, static_cast<double>(std::max(src->w, src->h)) / n);
+    const int w = static_cast<int>(src->w / f), h = static_cast<int>(src->h / f);
+    const int ox = (n - w) / 2, oy = (n - h) / 2;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            double x0 = x * fx, x1 = (x + 1) * fx, y0 = y * fy, y1 = (y + 1) * fy;
+            double x0 = x * f, x1 = (x + 1) * f, y0 = y * f, y1 = (y + 1) * f;
             double a = 0, r = 0, g = 0, b = 0, flaeche = 0;
             for (int sy = static_cast<int>(y0); sy < src->h && sy < y1; ++sy) {
                 double wy = std::min(y1, sy + 1.0) - std::max(y0, static_cast<double>(sy));
@@ -54,9 +58,10 @@ BITMAP* verkleinern(BITMAP* src, int w, int h)
                     flaeche += wx * wy;
                 }
             }
-            int alpha = flaeche > 0 ? static_cast<int>(std::lround(a / flaeche * 255)) : 0;
-            if (a > 0) putpixel(dst, x, y, makeacol32(static_cast<int>(r / a), static_cast<int>(g / a), static_cast<int>(b / a), alpha));
-            else putpixel(dst, x, y, makeacol32(0, 0, 0, 0));
+            if (a <= 0) continue;
+            int alpha = static_cast<int>(std::lround(a / flaeche * 255));
+            putpixel(dst, ox + x, oy + y,
+                     makeacol32(static_cast<int>(r / a), static_cast<int>(g / a), static_cast<int>(b / a), alpha));
         }
     }
     return dst;
@@ -140,7 +145,7 @@ JuwelMenue::JuwelMenue() : ZefMiniSpiel("src/zef_juwel")
     BITMAP* bilder[8];
     for (int k = 0; k < 8; ++k) {
         bilder[k] = bitmap(ITEM_PFADE[k], k == 7 ? "p_knall_image" : "item_bilder[k]");
-        if (BITMAP* klein = verkleinern(bilder[k], JuwelGameWidget::Kachel, JuwelGameWidget::Kachel)) {
+        if (BITMAP* klein = einpassen(bilder[k], JuwelGameWidget::Kachel)) {
             verkleinerte.push_back(klein);
             bilder[k] = klein;
         }

@@ -86,7 +86,7 @@ private:
 
     JuwelSpiel juwel;
     std::unique_ptr<JuwelGameWidget> brett_widget;
-    std::vector<BITMAP*> verkleinerte;   // item pictures brought to the tile size
+    std::vector<BITMAP*> verkleinerte;   // item pictures fitted to the tile
     long start_zeit = 0;
     bool gold_genommen = false;
     bool beendet = false;
