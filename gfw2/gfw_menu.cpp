@@ -61,12 +61,21 @@ void GfwMenuHandler::callMenu(int id)
 {
     if (id == current_id) return;
     next_id = id;
+    on_top_next = false;
+}
+
+void GfwMenuHandler::callMenuOnTop(int id)
+{
+    if (id == current_id) return;
+    next_id = id;
+    on_top_next = true;
 }
 
 void GfwMenuHandler::returnMenu()
 {
     if (call_stack.empty()) gfw_error("call stack is empty");
     next_id = call_stack.back();
+    on_top_next = false;
 }
 
 void GfwMenuHandler::keyPressed(gcn::KeyEvent& event)
@@ -87,6 +96,8 @@ gcn::Widget* GfwMenuHandler::updateState()
         call_stack.push_back(current_id);
     }
     current_id = next_id;
+    spare_others = on_top_next;
+    on_top_next = false;
     auto it = table.find(current_id);
     if (it == table.end()) gfw_error("new state is not registered: %d", current_id);
     MenuEntry& e = it->second;
@@ -96,6 +107,10 @@ gcn::Widget* GfwMenuHandler::updateState()
 
 void GfwMenuHandler::deleteInactiveMenus()
 {
+    if (spare_others) {
+        spare_others = false;
+        return;
+    }
     auto cur = table.find(current_id);
     int policy = cur == table.end() ? 0 : cur->second.deletePolicy;
     for (auto& kv : table) {
@@ -136,4 +151,5 @@ void GfwMenuHandler::reset()
     table.clear();
     call_stack.clear();
     current_id = next_id = 0;
+    on_top_next = spare_others = false;
 }

@@ -40,6 +40,10 @@ class GfwMenuHandler : public GfwMenuHandlerIfc {
 public:
     void registerMenu(int id, menuCreator creator, int deletePolicy, bool gameRunning, bool exitState);
     void callMenu(int id);
+    // Switches to a screen opened for a moment that returns to its caller: this once its
+    // delete policy spares the screens below, so the caller and the screens under it
+    // keep their state (a world, a game about to start).
+    void callMenuOnTop(int id);
     void returnMenu();
 
     void keyPressed(gcn::KeyEvent& event) override;
@@ -58,6 +62,8 @@ public:
 private:
     int current_id = 0;
     int next_id = 0;
+    bool on_top_next = false;    // the pending switch spares the screens below
+    bool spare_others = false;   // the switch just made spares them
     std::deque<int> call_stack;
     std::map<int, MenuEntry> table;
 };

@@ -1,14 +1,14 @@
 #include "zef_screens.h"
 
-#include "gfw_display.h"
-#include "gfw_settings.h"
 #include "zef_credits.h"
 #include "zef_menu_main.h"
 #include "zef_inventar.h"
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_quest.h"
+#include "zef_bubble.h"
 #include "zef_burg.h"
+#include "zef_juwel.h"
 #include "zef_bruch.h"
 #include "zef_teilerlabyrinth.h"
 #include "zef_schlange.h"
@@ -20,39 +20,9 @@
 #include "zef_clock.h"
 #include "zef_clock2.h"
 
-#include <guichan/key.hpp>
-
-#include <string>
-
-ZefPlatzhalterMenue::ZefPlatzhalterMenue(int screen) : id(screen)
-{
-    int w = ggfw_display ? ggfw_display->getWidth() : 800;
-    int h = ggfw_display ? ggfw_display->getHeight() : 600;
-    setSize(w, h);
-    setBaseColor(ggfw_settings.back_color);
-    setOpaque(true);
-    label.setCaption(std::to_string(id));
-    label.adjustSize();
-    label.setPosition((w - label.getWidth()) / 2, (h - label.getHeight()) / 2);
-    add(&label);
-}
-
-void ZefPlatzhalterMenue::keyPressed(gcn::KeyEvent& event)
-{
-    if (!event.isConsumed() && event.getKey().getValue() == gcn::Key::ESCAPE) {
-        event.consume();
-        if (id == ZEF_HAUPTMENUE) ggfw_menu_handler.callMenu(ZEF_ENDE);
-        else ggfw_menu_handler.returnMenu();
-        return;
-    }
-    GfwSubMenuIfc::keyPressed(event);
-}
-
 namespace {
 template <class T>
 GfwSubMenuIfc* create(int) { return new T; }
-
-GfwSubMenuIfc* placeholder(int id) { return new ZefPlatzhalterMenue(id); }
 
 struct Registration {
     int id;
@@ -73,8 +43,8 @@ void zef_register_screens()
         {ZEF_START, create<StartMenue>, 2, true, false},
         {ZEF_INVENTAR, create<InventarMenue>, 2, false, false},
         {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
-        {ZEF_BUBBLE, placeholder, 3, false, false},
-        {ZEF_JUWEL, placeholder, 3, false, false},
+        {ZEF_BUBBLE, create<BubbleMenue>, 3, false, false},
+        {ZEF_JUWEL, create<JuwelMenue>, 3, false, false},
         {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
         {ZEF_SEIL, create<SeilMenue>, 3, false, false},
         {ZEF_CLOCK, create<ClockMenue>, 3, false, false},

@@ -3,9 +3,6 @@
 
 #include "gfw_menu.h"
 
-#include <guichan/widgets/container.hpp>
-#include <guichan/widgets/label.hpp>
-
 // Screen numbers of the game.
 enum ZefScreenId {
     ZEF_HAUPTMENUE = 1,
@@ -28,18 +25,6 @@ enum ZefScreenId {
     ZEF_BRUCH = 18,
     ZEF_QUEST = 19,
     ZEF_ENDE = 20
-};
-
-// Stands in for a screen that is still being built: shows its number, Escape returns.
-class ZefPlatzhalterMenue : public GfwSubMenuIfc, public gcn::Container {
-public:
-    explicit ZefPlatzhalterMenue(int id);
-    gcn::Widget* getTopWidget() override { return this; }
-    void keyPressed(gcn::KeyEvent& event) override;
-
-private:
-    int id;
-    gcn::Label label;
 };
 
 // Registers all twenty screens with the menu handler, in start-up order.

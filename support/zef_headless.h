@@ -3,8 +3,10 @@
 
 #include "gfw_display_headless.h"
 #include "gfw_gameloop.h"
+#include "gfw_menu.h"
 
 #include <guichan/widget.hpp>
+#include <guichan/widgets/container.hpp>
 
 #include <string>
 
@@ -29,6 +31,17 @@ public:
 
 private:
     GfwNullLoop null_loop;
+};
+
+// A plain screen with nothing on it, under the dialogs and games of framework tests.
+class ZefLeerMenue : public GfwSubMenuIfc, public gcn::Container {
+public:
+    ZefLeerMenue()
+    {
+        setSize(800, 600);
+        setOpaque(true);
+    }
+    gcn::Widget* getTopWidget() override { return this; }
 };
 
 // A click in the middle of a widget, where it stands on the screen now.

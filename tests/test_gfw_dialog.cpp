@@ -28,7 +28,7 @@ protected:
     {
         // framework only: a plain screen under the dialogs
         h = new ZefHeadless(ZEF_RUN_DIR, "en", false);
-        ggfw_menu_handler.registerMenu(1, [](int id) -> GfwSubMenuIfc* { return new ZefPlatzhalterMenue(id); }, 1, false, false);
+        ggfw_menu_handler.registerMenu(1, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, 1, false, false);
         ggfw_menu_handler.callMenu(1);
     }
     void TearDown() override { delete h; }

@@ -79,6 +79,39 @@ TEST_F(MenuTest, CallingTheCurrentScreenOrTwiceInOneIteration)
     EXPECT_EQ(5, m.currentId());
 }
 
+TEST_F(MenuTest, AScreenCalledOnTopSparesTheScreensBelowOnce)
+{
+    m.registerMenu(3, make, 1, false, false);
+    go(1);
+    go(4);
+    go(5);
+    go(7);
+    GfwSubMenuIfc* adventure = m.instance(4);
+    GfwSubMenuIfc* game = m.instance(7);
+    m.callMenuOnTop(3);
+    m.updateState();
+    m.deleteInactiveMenus();
+    EXPECT_EQ(adventure, m.instance(4)) << "the world below is kept";
+    EXPECT_EQ(game, m.instance(7));
+    EXPECT_NE(nullptr, m.instance(5));
+    back();
+    EXPECT_EQ(7, m.currentId());
+    EXPECT_EQ(game, m.instance(7));
+    back();
+    back();
+    EXPECT_EQ(adventure, m.instance(4));
+
+    // a plain call of the same screen deletes everything else, as its policy says
+    go(5);
+    go(7);
+    m.callMenuOnTop(1);
+    m.callMenu(3);
+    m.updateState();
+    m.deleteInactiveMenus();
+    EXPECT_EQ(nullptr, m.instance(4));
+    EXPECT_EQ(nullptr, m.instance(7));
+}
+
 TEST_F(MenuTest, StackLosesEntriesUpToTheCurrentScreen)
 {
     go(1);

@@ -1,6 +1,7 @@
 // The inventory: pieces and their gold forms, the shop, the bonus games, the
 // top-three lists and the test tools of debug mode.
 #include "gfw_dialog.h"
+#include "zef_bubble.h"
 #include "gfw_random.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
@@ -223,7 +224,11 @@ TEST_F(InventarTest, BonusGamesCostFiveGoldAndComeBackRefreshed)
     ASSERT_TRUE(m->knopf("bubble_spielen").pressIfEnabled());
     h->frames(2);
     EXPECT_EQ(ZEF_BUBBLE, screen());
+    EXPECT_EQ(11, gzef_aktueller_spieler.gold) << "the bubbles take their gold when a game starts";
+    ASSERT_TRUE(instanz<BubbleMenue>(ZEF_BUBBLE)->linkerKnopf().pressIfEnabled());
+    h->frames(1);
     EXPECT_EQ(6, gzef_aktueller_spieler.gold);
+    EXPECT_EQ(6, gespeichert().gold);
 }
 
 TEST_F(InventarTest, EscapeAndBackReturnToTheCallingScreen)

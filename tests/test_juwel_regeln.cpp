@@ -219,6 +219,29 @@ TEST(JuwelRegeln, TheBoardIsDrawnColumnByColumnThenTheGlass)
     EXPECT_EQ(ref(), ggfw_random.next()) << "no draw more, no draw less";
 }
 
+TEST(JuwelRegeln, EveryNewBoardOffersASwapAndTheOfferedSwapIsTaken)
+{
+    // a board without a move would leave the child nothing to do for five minutes
+    for (uint32_t seed = 1; seed <= 2000; ++seed) {
+        ggfw_random.seed_mt(seed);
+        JuwelSpiel s;
+        s.bauen(static_cast<int>(seed % 7) * 1000);
+        JuwelPos a, b;
+        ASSERT_TRUE(s.zugSuchen(a, b)) << seed;
+        ASSERT_FALSE(s.zelle(a.spalte, a.zeile).glas || s.zelle(b.spalte, b.zeile).glas) << seed;
+        s.klick(a.spalte, a.zeile, 0);
+        s.klick(b.spalte, b.zeile, 0);
+        ASSERT_TRUE(s.kaskadeLaeuft()) << "the rules take the swap they offered, seed " << seed;
+    }
+    // a board whose free cells stand only between glass has none
+    JuwelSpiel leer;
+    ruhigesBrett(leer);
+    for (int i = 0; i < JuwelSpiel::Spalten; ++i)
+        for (int j = 0; j < JuwelSpiel::Zeilen; ++j) leer.zelle(i, j).glas = (i + j) % 2 == 0;
+    JuwelPos a, b;
+    EXPECT_FALSE(leer.zugSuchen(a, b));
+}
+
 TEST(JuwelRegeln, TheRecordIsStoredOnlyWhenBeaten)
 {
     JuwelSpiel s;

@@ -79,7 +79,7 @@ protected:
         gzef_aktueller_spieler = Spieler();
         gzef_spiel_ergebnis = 0;
         h = new ZefHeadless(ZEF_RUN_DIR, "en", false);
-        ggfw_menu_handler.registerMenu(ZEF_HAUPTMENUE, [](int id) -> GfwSubMenuIfc* { return new ZefPlatzhalterMenue(id); }, 1,
+        ggfw_menu_handler.registerMenu(ZEF_HAUPTMENUE, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, 1,
                                        false, false);
         ggfw_menu_handler.registerMenu(ZEF_BURG, probe, 3, false, false);
         ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);

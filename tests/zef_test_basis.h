@@ -33,6 +33,17 @@ inline std::map<int, std::string> zef_sprachtabelle(const std::string& lang)
     return table;
 }
 
+// A profile as the player file holds it now; the profiles in memory stay as they are.
+inline Spieler zef_gespeichert(const std::string& name)
+{
+    std::map<std::string, Spieler> alle;
+    alle.swap(gzef_alle_spieler);
+    spieler_laden();
+    Spieler s = gzef_alle_spieler[name];
+    alle.swap(gzef_alle_spieler);
+    return s;
+}
+
 inline void zef_spieler_vergessen()
 {
     gzef_alle_spieler.clear();

@@ -328,7 +328,8 @@ std::vector<Shot> all_shots()
                          ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(TXT_SCREENSHOT)) + " zef_0002.png");
                          h.frames(3);
                      }});
-    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall, shots_pilz, shots_bruch, shots_clock, shots_clock2})
+    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall, shots_pilz, shots_bruch, shots_clock, shots_clock2,
+                          shots_bonus})
         weitere(shots);
     return shots;
 }
@@ -350,6 +351,8 @@ int main(int argc, char** argv)
             gzef_alle_spieler.clear();
             gzef_unsterbliche.clear();
             gzef_aktueller_spieler = Spieler();
+            gzef_zweiter_spieler = Spieler();
+            gzef_zweiter_spieler_wahl = false;
             ZefHeadless h(run_dir, lang);
             if (getenv("ZEF_SCREENS_TRACE")) fprintf(stderr, "%s %s\n", lang, s.name.c_str());
             s.setup(h);

@@ -40,5 +40,6 @@ void shots_pilz(std::vector<Shot>& shots);
 void shots_bruch(std::vector<Shot>& shots);
 void shots_clock(std::vector<Shot>& shots);
 void shots_clock2(std::vector<Shot>& shots);
+void shots_bonus(std::vector<Shot>& shots);
 
 #endif

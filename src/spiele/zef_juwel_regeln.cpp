@@ -185,10 +185,11 @@ void JuwelSpiel::schritt(long jetzt)
     schritt_phase = 0;
 }
 
-bool JuwelSpiel::inDreierreihe(int i, int j) const
+template <class Art>
+bool JuwelSpiel::dreierreihe(int i, int j, Art art) const
 {
-    int a = feld(i, j).art;
-    auto gleich = [&](int x, int y) { return imFeld(x, y) && feld(x, y).art == a; };
+    int a = art(i, j);
+    auto gleich = [&](int x, int y) { return imFeld(x, y) && art(x, y) == a; };
     int l = 1;
     for (int k = 1; k <= 2 && gleich(i - k, j); ++k) ++l;
     for (int k = 1; k <= 2 && gleich(i + k, j); ++k) ++l;
@@ -197,6 +198,35 @@ bool JuwelSpiel::inDreierreihe(int i, int j) const
     for (int k = 1; k <= 2 && gleich(i, j - k); ++k) ++l;
     for (int k = 1; k <= 2 && gleich(i, j + k); ++k) ++l;
     return l >= 3;
+}
+
+bool JuwelSpiel::inDreierreihe(int i, int j) const
+{
+    return dreierreihe(i, j, [this](int x, int y) { return feld(x, y).art; });
+}
+
+bool JuwelSpiel::zugSuchen(JuwelPos& a, JuwelPos& b) const
+{
+    for (int j = 0; j < Zeilen; ++j) {
+        for (int i = 0; i < Spalten; ++i) {
+            for (int richtung = 0; richtung < 2; ++richtung) {
+                int i2 = i + (richtung == 0), j2 = j + (richtung == 1);
+                if (!imFeld(i2, j2) || feld(i, j).glas || feld(i2, j2).glas) continue;
+                if (feld(i, j).art == feld(i2, j2).art) continue;
+                auto getauscht = [&](int x, int y) {
+                    if (x == i && y == j) return feld(i2, j2).art;
+                    if (x == i2 && y == j2) return feld(i, j).art;
+                    return feld(x, y).art;
+                };
+                if (dreierreihe(i, j, getauscht) || dreierreihe(i2, j2, getauscht)) {
+                    a = JuwelPos{i, j};
+                    b = JuwelPos{i2, j2};
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 void JuwelSpiel::tauschen(long)
@@ -225,9 +255,7 @@ void JuwelSpiel::tauschen(long)
 void JuwelSpiel::klick(int spalte, int zeile, long jetzt)
 {
     gfw_debug(1, 4, "%2d , %2d ", spalte, zeile);
-    // while a cascade runs or a bomb or star explodes the board is not the child's
-    if (!imFeld(spalte, zeile) || kette != -1 || schritt_phase != -1) return;
-    if (bombe == JuwelSprengZustand::Explodiert || stern == JuwelSprengZustand::Explodiert) return;
+    if (!imFeld(spalte, zeile) || klickGesperrt()) return;
     if (bombe == JuwelSprengZustand::Scharf) {
         bomben_zeit = jetzt;
         for (int i = std::max(0, spalte - 1); i <= std::min(Spalten - 1, spalte + 1); ++i)

@@ -60,6 +60,9 @@ public:
     // A click on a cell (after the board's own bounds check); ignored while a cascade
     // runs or an explosion is under way.
     void klick(int spalte, int zeile, long jetzt);
+    // A swap the child could make now (two neighbours without glass whose exchange makes
+    // a run of three), first in reading order; false when the board has none.
+    bool zugSuchen(JuwelPos& a, JuwelPos& b) const;
     // The icons: arm the bomb or the star. Only a full charge arms.
     bool bombeScharf();
     bool sternScharf();
@@ -72,6 +75,13 @@ public:
     void schwelleAnpassen();
 
     bool kaskadeLaeuft() const { return kette != -1; }
+    // The board is not the child's while a cascade runs or a bomb or star explodes;
+    // clicks are ignored and the hourglass shows.
+    bool klickGesperrt() const
+    {
+        return kette != -1 || schritt_phase != -1 || bombe == JuwelSprengZustand::Explodiert ||
+               stern == JuwelSprengZustand::Explodiert;
+    }
     int glasAnzahl() const;
     int punkteGanz() const { return static_cast<int>(punkte); }
     // Whole seconds of play left at a time since the start.
@@ -108,7 +118,10 @@ public:
 
 private:
     bool imFeld(int i, int j) const { return i >= 0 && i < Spalten && j >= 0 && j < Zeilen; }
-    // Whether the cell stands in three equal kinds, looking two cells to each side.
+    // Whether the cell stands in three equal kinds, looking two cells to each side;
+    // art(x, y) gives the kind of a cell, so a swap can be tried without making it.
+    template <class Art>
+    bool dreierreihe(int i, int j, Art art) const;
     bool inDreierreihe(int i, int j) const;
     void explosionEnde(long jetzt);
     void tauschen(long jetzt);

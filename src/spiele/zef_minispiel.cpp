@@ -253,13 +253,13 @@ void ZefMiniSpiel::ausruestungZeigen(int art, int delta)
     ausruestung_icon.setVisible(true);
 }
 
-void ZefMiniSpiel::spielBeenden(const ZefErgebnis& e, long ende)
+void ZefMiniSpiel::spielBeenden(const ZefErgebnis& e, long ende, bool zweiter_spieler)
 {
     // an end runs once, whatever the screen's phases do afterwards
     if (beendet) return;
     beendet = true;
     ergebnis = e;
-    zef_ergebnis_anwenden(e);
+    zef_ergebnis_anwenden(e, zweiter_spieler);
     if (e.zaehler_delta != 0) ausruestungZeigen(e.zaehler, e.zaehler_delta);
     if (trank_leiste) trank_leiste->aktualisieren();
     ergebnisStarten(e.gewonnen, ende);
@@ -277,7 +277,9 @@ void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
 
 void ZefMiniSpiel::ergebnisDialog(const std::string& titel, const std::string& text)
 {
-    auto* d = new ZefErgebnisDialog(titel, text);
+    GfwDialog* d = ende_art == EndeDialogDannZurueck
+                       ? new ZefErgebnisDialog(titel, text)
+                       : new GfwDialog(titel.c_str(), text.c_str(), zef_text(TXT_DIALOG_OK));
     d->setColor(gcn::Color(160, 160, 160, 255));
     ggfw_game_loop->showDialog(d);
 }

@@ -106,14 +106,16 @@ protected:
     void trankLeisteBauen(ZefTrankLeiste& leiste, ZefTrankLeiste::Art art, const char* bild_pfad, int x, int y,
                           std::function<bool()> wirkung, bool vom_vorrat = true);
 
-    // The end of a game: the result goes to the player once, the won or broken piece
-    // shows beside the figure, and the result phase starts.
-    void spielBeenden(const ZefErgebnis& e, long ende);
+    // The end of a game: the result goes to the player once (to the second player of a
+    // two-player game when zweiter_spieler), the won or broken piece shows beside the
+    // figure, and the result phase starts.
+    void spielBeenden(const ZefErgebnis& e, long ende, bool zweiter_spieler = false);
     // The result phase alone, for a game whose end brings nothing into the player.
     void ergebnisStarten(bool gewonnen, long ende);
     // A label that counts down while the result shows: von minus the whole seconds since the end.
     void countdownSetzen(gcn::Label& label, int von, const char* format = "%d");
-    // The result dialog of a game that ends with one (EndeDialogDannZurueck).
+    // The result dialog: closing it returns with EndeDialogDannZurueck; any other
+    // end kind keeps the screen.
     void ergebnisDialog(const std::string& titel, const std::string& text);
     void zurueck();
 

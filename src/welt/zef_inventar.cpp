@@ -92,6 +92,15 @@ std::string top_drei_text(const Feld2D<TopDreiEintrag>& tabelle, int zeile)
     return text;
 }
 
+bool zef_bonus_bezahlen()
+{
+    Spieler& s = gzef_aktueller_spieler;
+    if (s.gold < ZEF_BONUS_PREIS) return false;
+    s.gold -= ZEF_BONUS_PREIS;
+    spieler_speichern();
+    return true;
+}
+
 bool zef_zahl_lesen(const std::string& text, long long min_wert, long long max_wert, long long& wert)
 {
     size_t a = text.find_first_not_of(' ');
@@ -431,9 +440,8 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         spieler_speichern();
         auffrischen();
     } else if (q == &juwel_spielen || q == &bubble_spielen) {
+        // the game takes the gold itself once it starts (zef_bonus_bezahlen)
         if (s.gold < ZEF_BONUS_PREIS) return;
-        s.gold -= ZEF_BONUS_PREIS;
-        spieler_speichern();
         ggfw_menu_handler.callMenu(q == &juwel_spielen ? ZEF_JUWEL : ZEF_BUBBLE);
     } else if (q == &juwel_regeln) {
         meldung(zef_text(TXT_INV_JUWEL_REGELN_TITEL), zef_text(TXT_INV_JUWEL_REGELN));

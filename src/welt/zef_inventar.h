@@ -27,6 +27,12 @@ struct Spieler;
 static const int ZEF_BONUS_PREIS = 5;       // gold for one bonus game
 static const int ZEF_AMULETT_GOLD_AB = 66;  // from here on the gold amulet shows
 
+// A bonus game takes its gold from the current player when it really starts, never when
+// its screen merely opens; false, and nothing taken, below the price. The gold is gone
+// from memory at once, so a store that fails cannot leave gold taken without the game:
+// the game runs and the next store writes the file.
+bool zef_bonus_bezahlen();
+
 // One place of a top-three list; value 0 is an empty place.
 struct TopDreiEintrag {
     std::string name;
