@@ -1,4 +1,5 @@
-// Renders every screen of the game, and its important states, to PNG files.
+// Every screen of the game and its important states, as the screens tool renders them
+// and the readability test checks them.
 #include "gfw_dialog.h"
 #include "gfw_msg.h"
 #include "gfw_settings.h"
@@ -26,8 +27,16 @@
 
 #include "zef_screens_shots.h"
 
-namespace {
-std::vector<Shot> all_shots()
+void zef_shot_frisch()
+{
+    gzef_alle_spieler.clear();
+    gzef_unsterbliche.clear();
+    gzef_aktueller_spieler = Spieler();
+    gzef_zweiter_spieler = Spieler();
+    gzef_zweiter_spieler_wahl = false;
+}
+
+std::vector<Shot> zef_alle_shots()
 {
     std::vector<Shot> shots;
     for (int id = 1; id < ZEF_ENDE; ++id) {
@@ -332,38 +341,4 @@ std::vector<Shot> all_shots()
                           shots_bonus})
         weitere(shots);
     return shots;
-}
-}
-
-int main(int argc, char** argv)
-{
-    std::string out = argc > 1 ? argv[1] : "screens";
-    if (out.back() != '/') out += '/';
-    std::string run_dir = argc > 2 ? argv[2] : ZEF_DEFAULT_RUN_DIR;
-    char cwd[4096];
-    std::string start = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    if (out[0] != '/') out = start + "/" + out;
-    gfw_make_dirs(out);
-    int made = 0;
-    for (const char* lang : {"en", "de", "fr"}) {
-        for (const Shot& s : all_shots()) {
-            if (getenv("ZEF_SCREENS_ONLY") && s.name.find(getenv("ZEF_SCREENS_ONLY")) == std::string::npos) continue;
-            gzef_alle_spieler.clear();
-            gzef_unsterbliche.clear();
-            gzef_aktueller_spieler = Spieler();
-            gzef_zweiter_spieler = Spieler();
-            gzef_zweiter_spieler_wahl = false;
-            ZefHeadless h(run_dir, lang);
-            if (getenv("ZEF_SCREENS_TRACE")) fprintf(stderr, "%s %s\n", lang, s.name.c_str());
-            s.setup(h);
-            std::string file = out + s.name + (std::string(lang) == "en" ? "" : std::string("_") + lang) + ".png";
-            if (!h.savePng(file)) {
-                fprintf(stderr, "cannot write %s\n", file.c_str());
-                return 1;
-            }
-            ++made;
-        }
-    }
-    printf("%d pictures in %s\n", made, out.c_str());
-    return 0;
 }

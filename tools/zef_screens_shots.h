@@ -29,6 +29,11 @@ T* spiel_oeffnen(ZefHeadless& h, int id, uint32_t seed, const std::function<void
     return dynamic_cast<T*>(ggfw_menu_handler.instance(id));
 }
 
+// Every shot, in the order the screens tool renders them.
+std::vector<Shot> zef_alle_shots();
+// Forgets every profile in memory, so a shot starts as a fresh game.
+void zef_shot_frisch();
+
 // Shots of the screens that keep them in files of their own (tools/shots_*.cpp).
 void shots_teilerlabyrinth(std::vector<Shot>& shots);
 void shots_schlange(std::vector<Shot>& shots);
