@@ -79,6 +79,7 @@ TrueTypeFont* TrueTypeFont::create(const std::string& path, int width, int h)
     font->ascent = static_cast<int>((f->size->metrics.ascender + 63) >> 6);
     int descent = static_cast<int>((-f->size->metrics.descender + 63) >> 6);
     font->height = font->ascent + descent;
+    font->pixel_size = std::max(h, 1);
     return font;
 }
 

@@ -24,6 +24,8 @@ public:
     void drawString(Graphics* graphics, const std::string& text, int x, int y) override;
 
     int getAscent() const { return ascent; }
+    // The size the font was made for; a line is taller (ascent plus descent).
+    int getPixelSize() const { return pixel_size; }
 
 private:
     TrueTypeFont() = default;
@@ -37,6 +39,7 @@ private:
     void* face = nullptr;
     int ascent = 0;
     int height = 0;
+    int pixel_size = 0;
     mutable std::map<uint32_t, Glyph> cache;
 };
 

@@ -3,6 +3,7 @@
 #include "gfw_display.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_farben.h"
 #include "zef_screens.h"
 #include "zef_texte.h"
 
@@ -12,14 +13,13 @@
 #include <algorithm>
 
 namespace {
-const gcn::Color HINTERGRUND(176, 48, 96, 255);
-
 void fit_text(gcn::TextBox& box, const std::string& text)
 {
     box.setText(text);
     box.setEditable(false);
     box.setFocusable(false);
-    box.setBackgroundColor(HINTERGRUND);
+    box.setBackgroundColor(ZEF_HIMBEERE);
+    zef_auf_himbeere({&box});
     int widest = 0;
     for (unsigned r = 0; r < box.getNumberOfRows(); ++r) widest = std::max(widest, box.getFont()->getWidth(box.getTextRow(r)));
     box.setSize(widest + 1, box.getFont()->getHeight() * static_cast<int>(box.getNumberOfRows()));
@@ -47,10 +47,11 @@ CreditsMenue::CreditsMenue() : uebersetzer_dd(&uebersetzer), mitwirkende_dd(&mit
         bild[i].setSize(p_bild_image[i]->getWidth(), p_bild_image[i]->getHeight());
     }
     setDimension(gcn::Rectangle(0, 0, W, H));
-    setBaseColor(HINTERGRUND);
+    setBaseColor(ZEF_HIMBEERE);
     setOpaque(true);
 
     ueberschrift.setCaption(ggfw_string_mgr.getString(TXT_CREDITS_TITEL));
+    zef_auf_himbeere({&ueberschrift});
     ueberschrift.adjustSize();
     add(&ueberschrift, 20, 20);
     zurueck.setCaption(ggfw_string_mgr.getString(TXT_BEENDEN));

@@ -4,6 +4,7 @@
 #include "gfw_error.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_farben.h"
 #include "zef_karte.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
@@ -16,8 +17,6 @@
 #include <ctime>
 
 namespace {
-const gcn::Color HINTERGRUND(176, 48, 96, 255);
-
 const char* text(int n) { return ggfw_string_mgr.getString(n); }
 }
 
@@ -76,9 +75,10 @@ HauptMenue::HauptMenue()
     inventar.setCaption(text(TXT_INVENTAR));
 
     setDimension(gcn::Rectangle(0, 0, W, H));
-    setBaseColor(HINTERGRUND);
+    setBaseColor(ZEF_HIMBEERE);
     setOpaque(true);
 
+    zef_auf_himbeere({&titel, &name});
     titel.adjustSize();
     int x = (W - titel.getWidth()) / 2 - 50;
     add(&titel, x, 20);
@@ -130,7 +130,8 @@ HauptMenue::HauptMenue()
         // a long name would be cut off at 150: widen the box to its longest line
         int breite = std::max(150, boxen[s].getFont()->getWidth(zeile_laengste(boxen[s])) + 4);
         boxen[s].setSize(std::min(breite, W - pos[s][0] - 5), 3 * titel.getHeight());
-        boxen[s].setBackgroundColor(HINTERGRUND);
+        boxen[s].setBackgroundColor(ZEF_HIMBEERE);
+        zef_auf_himbeere({&boxen[s]});
         add(&boxen[s], pos[s][0], pos[s][1]);
     }
 }

@@ -4,6 +4,7 @@
 #include "gfw_gameloop.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_farben.h"
 #include "zef_karte.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
@@ -17,8 +18,6 @@
 #include <iterator>
 
 namespace {
-const gcn::Color HINTERGRUND(176, 48, 96, 255);
-
 const char* text(int n) { return ggfw_string_mgr.getString(n); }
 
 const Spieler* profil(int k)
@@ -83,7 +82,7 @@ SpielerMenue::SpielerMenue() : list_box(&spieler_liste)
 {
     const int W = ggfw_display->getWidth(), H = ggfw_display->getHeight();
     setDimension(gcn::Rectangle(0, 0, W, H));
-    setBaseColor(HINTERGRUND);
+    setBaseColor(ZEF_HIMBEERE);
     setOpaque(true);
 
     struct K { gcn::PressButton* b; int t; };
@@ -95,6 +94,7 @@ SpielerMenue::SpielerMenue() : list_box(&spieler_liste)
         k.b->addActionListener(this);
     }
     unsterblich.setBaseColor(gcn::Color(224, 172, 32, 255));
+    zef_auf_himbeere({&name_frage, &aktueller_label, &hinweis_label, &name_label});
     name_frage.setCaption(text(TXT_NAME_FRAGE));
     name_frage.adjustSize();
     aktueller_label.setCaption(text(TXT_AKTUELLER_SPIELER));
@@ -147,7 +147,7 @@ SpielerMenue::SpielerMenue() : list_box(&spieler_liste)
     scroll.setContent(&list_box);
     scroll.setSize(390, 9 * list_box.getFont()->getHeight());
     scroll.setFrameSize(5);
-    scroll.setBaseColor(HINTERGRUND);
+    scroll.setBaseColor(ZEF_HIMBEERE);
     scroll.setHorizontalScrollPolicy(gcn::ScrollArea::SHOW_NEVER);
     add(&scroll, 20 + auswaehlen.getWidth() + 10, 70);
     scroll.setVisible(false);

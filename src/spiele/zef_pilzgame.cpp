@@ -21,7 +21,7 @@ const int KNOPF_XY = 44;                                      // the small baske
 // A calculation wider than this leaves the cap or the stem; it gets the smaller font.
 const int TEXT_PLATZ = 95;
 const gcn::Color RAHMEN_GELB(255, 230, 40), RAHMEN_DUNKEL(42, 32, 53);
-const gcn::Color SPALTEN_FARBE(200, 240, 190);
+const gcn::Color SPALTEN_FARBE(0, 0, 0);   // pale green read at only 3.5:1 on the green
 const int SPALTEN_Y = 424;
 }
 

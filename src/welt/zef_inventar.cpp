@@ -7,6 +7,7 @@
 #include "gfw_random.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_farben.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const gcn::Color HINTERGRUND(176, 48, 96);
 const int FIGUR_X = 80, FIGUR_Y = 100;
 
 struct TestZiel {
@@ -180,13 +180,14 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
 {
     const int W = ggfw_display->getWidth(), H = ggfw_display->getHeight();
     setDimension(gcn::Rectangle(0, 0, W, H));
-    setBaseColor(HINTERGRUND);
+    setBaseColor(ZEF_HIMBEERE);
     setOpaque(true);
 
     gcn::Image* minime = bild("data/minime.png", "p_minime_image");
     minime_icon.setImage(minime);
     minime_icon.setSize(minime->getWidth(), minime->getHeight());
     add(&minime_icon, 100, 50);
+    zef_auf_himbeere({&name_label});
     add(&name_label, 100 + minime->getWidth() + 5, 50);
 
     p_maxime_image = bild("data/maxime_nackt.png", "p_maxime_image");
@@ -266,6 +267,7 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
         zeilen_icons[z].setSize(b->getWidth(), b->getHeight());
         werte[z].setCaption(formatiert("%5d", 99999));
         werte[z].adjustSize();
+        zef_auf_himbeere({&werte[z]});
         // rows keep apart by the taller of picture and label, so the 40-pixel pictures never overlap
         int hoehe = std::max(b->getHeight(), werte[z].getHeight());
         add(&zeilen_icons[z], 400 + (spalte - b->getWidth()) / 2, y + (hoehe - b->getHeight()) / 2);

@@ -5,6 +5,7 @@
 #include "gfw_error.h"
 #include "gfw_gameloop.h"
 #include "gfw_settings.h"
+#include "zef_farben.h"
 #include "zef_minispiel.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-const gcn::Color HINTERGRUND(176, 48, 96);
 const gcn::Color DIALOG_FARBE(160, 160, 160);
-const gcn::Color SCHRIFT(255, 255, 255);
 
 const char* const GEBER_BILDER[QuestDaten::anzahl_quests] = {
     "data/Quest/Keksdose.png", "data/Quest/AlgoRithmus.png", "data/Quest/Anna_lysis.png", "data/Quest/Kolmar.png",
@@ -77,7 +76,7 @@ gcn::Image* QuestMenue::bild(const char* pfad, const char* member)
 QuestMenue::QuestMenue() : p_spezial_image(QuestDaten::anzahl_quests, QuestDaten::max_schritte)
 {
     setDimension(gcn::Rectangle(0, 0, ggfw_display->getWidth(), ggfw_display->getHeight()));
-    setBaseColor(HINTERGRUND);
+    setBaseColor(ZEF_HIMBEERE);
     setOpaque(true);
 
     char member[32];
@@ -148,7 +147,7 @@ QuestMenue::QuestMenue() : p_spezial_image(QuestDaten::anzahl_quests, QuestDaten
     for (int art = 0; art < ZutatArten; ++art) {
         zef_bild_knopf(hinein_knopf[art], p_kessel_btn_image, this);
         add(&hinein_knopf[art], ZEILEN_X, y);
-        zahl_label[art].setForegroundColor(SCHRIFT);
+        zahl_label[art].setForegroundColor(ZEF_TEXT_AUF_HIMBEERE);
         zahl_label[art].setCaption("999");
         zahl_label[art].adjustSize();
         const int zeile = std::max(hinein_knopf[art].getHeight(), p_zutat_image[art]->getHeight());

@@ -1,0 +1,64 @@
+// Every screen and dialog of the screens tool, in every language: nothing off the
+// screen, no text wider than its widget, every text readable on what lies under it.
+// New shots are checked as soon as the screens tool has them.
+#include "zef_lesbarkeit.h"
+#include "zef_screens_shots.h"
+#include "zef_test_basis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LesbarTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LesbarTest, EveryShotFitsAndReads)
+{
+    std::string bericht;
+    int schlecht = 0, geprueft = 0;
+    for (const Shot& s : zef_alle_shots()) {
+        zef_shot_frisch();
+        ZefHeadless h(ZEF_RUN_DIR, GetParam());
+        s.setup(h);
+        ++geprueft;
+        auto fehler = zef_lesbarkeit_pruefen(h);
+        if (!fehler.empty()) ++schlecht;
+        for (const auto& f : fehler) bericht += s.name + ": " + zef_lesbar_zeile(f) + "\n";
+    }
+    zef_spieler_vergessen();
+    EXPECT_GT(geprueft, 80);
+    EXPECT_TRUE(bericht.empty()) << schlecht << " of " << geprueft << " shots in " << GetParam() << ":\n" << bericht;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, LesbarTest, ::testing::Values("en", "de", "fr"));
+
+// The checker itself: a label that is too narrow, off the screen and pale is reported
+// with the figures that were measured.
+TEST(LesbarPruefer, FindsNarrowOffScreenAndPaleTexts)
+{
+    zef_spieler_vergessen();
+    ZefHeadless h(ZEF_RUN_DIR);
+    h.frames(2);
+    gcn::Container* top = dynamic_cast<gcn::Container*>(h.loop->screenGui()->getTop());
+    ASSERT_NE(top, nullptr);
+    gcn::Label eng("Ein viel zu langer Text"), blass("blass"), draussen("weg");
+    eng.setSize(40, eng.getFont()->getHeight());
+    blass.adjustSize();
+    blass.setForegroundColor(gcn::Color(190, 70, 110, 255));   // nearly the raspberry
+    draussen.adjustSize();
+    top->add(&eng, 300, 300);
+    top->add(&blass, 20, 400);
+    top->add(&draussen, 780, 590);
+    h.frames(1);
+    auto fehler = zef_lesbarkeit_pruefen(h);
+    top->remove(&eng);
+    top->remove(&blass);
+    top->remove(&draussen);
+    std::string alle;
+    for (const auto& f : fehler) alle += zef_lesbar_zeile(f) + "\n";
+    EXPECT_NE(alle.find("\"Ein viel zu langer Text\": text"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("px wide in 40 px"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("\"blass\": contrast 1."), std::string::npos) << alle;
+    EXPECT_NE(alle.find("outside the 800x600 screen"), std::string::npos) << alle;
+}
+
+}
