@@ -7,10 +7,12 @@
 #include "gfw_msg.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gui/gfw_focus.h"
 #include "gui/gfw_graphics.h"
 
 #include <allegro.h>
 #include <guichan/graphics.hpp>
+#include <guichan/key.hpp>
 
 #include <cstdio>
 
@@ -85,8 +87,21 @@ void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
 void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
 {
     if (event.isConsumed()) return;
+    gcn::Gui* gui = dialogs.empty() ? screen_gui : dialog_gui;
+    gcn::Widget* top = gui ? gui->getTop() : nullptr;
+    int key = event.getKey().getValue();
+    // a button the child moved to with the arrows (or clicked) is what Enter presses
+    if (key == gcn::Key::ENTER && gfw_press_focused(top)) {
+        event.consume();
+        return;
+    }
     if (!dialogs.empty()) dialogs.back()->keyPressed(event);
     else menu_handler->keyPressed(event);
+    if (event.isConsumed()) return;
+    // arrows a screen does not use walk the focus through its widgets
+    int dx = key == gcn::Key::LEFT ? -1 : key == gcn::Key::RIGHT ? 1 : 0;
+    int dy = key == gcn::Key::UP ? -1 : key == gcn::Key::DOWN ? 1 : 0;
+    if ((dx || dy) && gfw_focus_step(top, dx, dy)) event.consume();
 }
 
 void GfwGameLoop::setup()
@@ -127,6 +142,7 @@ bool GfwGameLoop::step()
     if (menu_handler->isExitState()) return false;
     if (top) {
         screen_gui->setTop(top);
+        if (gcn::Widget* f = menu_handler->initialFocus()) gfw_focus_on(*f);
         menu_handler->deleteInactiveMenus();
         pending_ticks = 0;
     }
@@ -134,7 +150,10 @@ bool GfwGameLoop::step()
 
     int64_t t0 = gfw_perf_counter();
     GfwDialogIfc* dialog = dialogs.empty() ? nullptr : dialogs.back();
-    if (dialog && dialog_gui->getTop() != dialog->getTopWidget()) dialog_gui->setTop(dialog->getTopWidget());
+    if (dialog && dialog_gui->getTop() != dialog->getTopWidget()) {
+        dialog_gui->setTop(dialog->getTopWidget());
+        if (gcn::Widget* f = dialog->initialFocus()) gfw_focus_on(*f);
+    }
     ggfw_msg.expire();
 
     int steps = 0;
@@ -160,6 +179,7 @@ bool GfwGameLoop::step()
     if (draw) {
         screen_gui->draw();
         if (dialog_gui->getTop()) dialog_gui->draw();
+        gfw_draw_focus_ring(*(dialog ? dialog_gui : screen_gui));
         drawOverlay();
         int64_t t2 = gfw_perf_counter();
         time_draw += static_cast<double>(t2 - t1);

@@ -78,6 +78,12 @@ void GfwMenuHandler::returnMenu()
     on_top_next = false;
 }
 
+gcn::Widget* GfwMenuHandler::initialFocus()
+{
+    auto it = table.find(current_id);
+    return it != table.end() && it->second.instance ? it->second.instance->initialFocus() : nullptr;
+}
+
 void GfwMenuHandler::keyPressed(gcn::KeyEvent& event)
 {
     if (event.isConsumed()) return;

@@ -14,6 +14,9 @@ public:
     virtual void keyPressed(gcn::KeyEvent& event);
     // Called each time the screen becomes active; screens refresh their content here.
     virtual gcn::Widget* getTopWidget() = 0;
+    // The widget that has the keyboard focus when the screen becomes active (the one
+    // Enter would press), or none.
+    virtual gcn::Widget* initialFocus() { return nullptr; }
 };
 
 class GfwMenuHandlerIfc {
@@ -24,6 +27,7 @@ public:
     virtual void deleteInactiveMenus() = 0;
     virtual bool isExitState() = 0;
     virtual bool isGameState() = 0;
+    virtual gcn::Widget* initialFocus() { return nullptr; }
 };
 
 typedef GfwSubMenuIfc* (*menuCreator)(int id);
@@ -51,6 +55,7 @@ public:
     void deleteInactiveMenus() override;
     bool isExitState() override;
     bool isGameState() override;
+    gcn::Widget* initialFocus() override;
 
     int currentId() const { return current_id; }
     int nextId() const { return next_id; }

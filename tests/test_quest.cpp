@@ -404,6 +404,23 @@ TEST_F(QuestScreen, GiverTellsTheStepAndHidesTheStatus)
     EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
 }
 
+TEST_F(QuestScreen, KeysAloneTellTheStoryAndReachTheCauldron)
+{
+    s.laufende_quests = 41;
+    s.traenen = 1;
+    QuestMenue* m = oeffnen();
+    EXPECT_TRUE(m->geberKnopf().isFocused()) << "the giver waits for Enter";
+    taste(gcn::Key::ENTER, 2);
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+    taste(gcn::Key::ENTER, 2);
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    // the arrows walk to the tear's put-in button; Enter puts one in
+    for (int n = 0; n < 12 && !m->hineinKnopf(ZutatTraene).isFocused(); ++n) taste(n < 6 ? gcn::Key::RIGHT : gcn::Key::DOWN);
+    ASSERT_TRUE(m->hineinKnopf(ZutatTraene).isFocused());
+    taste(gcn::Key::ENTER, 2);
+    EXPECT_EQ(0, s.traenen);
+}
+
 TEST_F(QuestScreen, NotEnoughShowsTheDialogAndChangesNothing)
 {
     s.laufende_quests = 30;

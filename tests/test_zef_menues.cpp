@@ -1,7 +1,9 @@
 // The main menu, the player selection and the credits, driven like a child would.
 #include "gfw_dialog.h"
 #include "gfw_ini.h"
+#include "gfw_gameloop.h"
 #include "gfw_settings.h"
+#include "gui/gfw_focus.h"
 #include "zef_credits.h"
 #include "zef_headless.h"
 #include "zef_menu_main.h"
@@ -271,6 +273,88 @@ TEST_F(MenueTest, CreditsListsAndReturn)
     EXPECT_EQ(7, c->mitwirkendeListe().getListModel()->getNumberOfElements());
     press(gcn::Key::ENTER);
     EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());
+}
+
+
+// The ring round the focused widget is drawn on the screen, bright inside, dark outside.
+bool ring_um(ZefHeadless& h, const gcn::Widget& w)
+{
+    gcn::Rectangle r = gfw_screen_rect(&w);
+    BITMAP* b = h.display->getShown();
+    int tiefe = bitmap_color_depth(b);
+    auto farbe = [&](int x, int y) {
+        int c = getpixel(b, x, y);
+        return gcn::Color(getr_depth(tiefe, c), getg_depth(tiefe, c), getb_depth(tiefe, c), 255);
+    };
+    auto gleich = [](gcn::Color a, gcn::Color c) { return a.r == c.r && a.g == c.g && a.b == c.b; };
+    int mx = r.x + r.width / 2;
+    return gleich(farbe(mx, r.y - 3), GFW_RING_LIGHT) && gleich(farbe(mx, r.y - 5), GFW_RING_DARK) &&
+           gleich(farbe(mx, r.y + r.height + 2), GFW_RING_LIGHT);
+}
+
+TEST_F(MenueTest, KeysAloneMakeANewPlayerAndStartPlayingWithTheFocusInSight)
+{
+    auto* haupt = screen<HauptMenue>(ZEF_HAUPTMENUE);
+    ASSERT_NE(nullptr, haupt);
+    h->frames(1);
+    EXPECT_TRUE(ring_um(*h, *haupt->initialFocus())) << "the ring shows what Enter does";
+    press(gcn::Key::ENTER);
+    ASSERT_EQ(ZEF_SPIELERMENUE, ggfw_menu_handler.currentId());
+    auto* m = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    // no profile yet: New is where the focus starts; with profiles the arrows walk to it
+    EXPECT_TRUE(m->knopf("neu").isFocused());
+    press(gcn::Key::UP);
+    EXPECT_TRUE(m->knopf("auswaehlen").isFocused());
+    press(gcn::Key::DOWN);
+    EXPECT_TRUE(m->knopf("neu").isFocused());
+    EXPECT_TRUE(ring_um(*h, m->knopf("neu")));
+    press(gcn::Key::ENTER);
+    EXPECT_TRUE(m->namensFeld().isFocused());
+    type("Ida");
+    press(gcn::Key::ENTER);
+    EXPECT_EQ("Ida", gzef_aktueller_spieler.name);
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(ZEF_START, ggfw_menu_handler.currentId());
+}
+
+TEST_F(MenueTest, TheArrowsMarkAProfileInTheListAndEnterChoosesIt)
+{
+    for (const char* n : {"Anna", "Ben", "Cem"}) spieler_anlegen(n);
+    gzef_aktueller_spieler = Spieler();
+    ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+    h->frames(2);
+    auto* m = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    EXPECT_TRUE(m->knopf("auswaehlen").isFocused());
+    press(gcn::Key::ENTER);
+    ASSERT_TRUE(m->liste().isFocused());
+    press(gcn::Key::DOWN);
+    press(gcn::Key::DOWN);
+    EXPECT_EQ(1, m->liste().getSelected());
+    EXPECT_TRUE(gzef_aktueller_spieler.name.empty()) << "marking is not choosing";
+    press(gcn::Key::ENTER);
+    EXPECT_EQ("Ben", gzef_aktueller_spieler.name);
+    EXPECT_EQ(4, m->getModus());
+}
+
+TEST_F(MenueTest, InADialogTheArrowsReachTheSecondButton)
+{
+    for (const char* n : {"Anna", "Ben"}) spieler_anlegen(n);
+    ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
+    h->frames(2);
+    auto* m = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    m->knopf("loeschen").pressIfEnabled();
+    h->frames(2);
+    m->liste().setSelected(0);
+    h->frames(2);
+    auto* d = dynamic_cast<GfwDialogBase*>(ggfw_game_loop->topDialog());
+    ASSERT_NE(nullptr, d);
+    EXPECT_TRUE(d->button1().isFocused());
+    EXPECT_TRUE(ring_um(*h, d->button1()));
+    press(gcn::Key::RIGHT);
+    EXPECT_TRUE(d->button2().isFocused());
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    EXPECT_EQ(2u, gzef_alle_spieler.size()) << "the second button keeps the profile";
 }
 
 }

@@ -35,6 +35,7 @@ public:
     CreditsMenue();
     ~CreditsMenue() override;
     gcn::Widget* getTopWidget() override { return this; }
+    gcn::Widget* initialFocus() override { return &zurueck; }
     void keyPressed(gcn::KeyEvent& event) override;
     void action(const gcn::ActionEvent& event) override;
     void valueChanged(const gcn::SelectionEvent&) override {}

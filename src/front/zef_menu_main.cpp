@@ -164,6 +164,8 @@ gcn::Widget* HauptMenue::getTopWidget()
     return this;
 }
 
+gcn::Widget* HauptMenue::initialFocus() { return spieler_gewaehlt ? &spielen : &spieler; }
+
 void HauptMenue::keyPressed(gcn::KeyEvent& event)
 {
     if (event.isConsumed()) return;

@@ -29,6 +29,8 @@ public:
     HauptMenue();
     ~HauptMenue() override;
     gcn::Widget* getTopWidget() override;
+    // the button Enter presses, so the ring shows it
+    gcn::Widget* initialFocus() override;
     void keyPressed(gcn::KeyEvent& event) override;
     void action(const gcn::ActionEvent& event) override;
     void valueChanged(const gcn::SelectionEvent&) override {}

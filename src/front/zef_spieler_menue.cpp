@@ -14,6 +14,7 @@
 #include <guichan/widget.hpp>
 #include <guichan/key.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -202,6 +203,12 @@ gcn::Widget* SpielerMenue::getTopWidget()
     return this;
 }
 
+gcn::Widget* SpielerMenue::initialFocus()
+{
+    if (ok.isEnabled()) return &ok;
+    return gzef_alle_spieler.empty() ? &neu : &auswaehlen;
+}
+
 void SpielerMenue::logic()
 {
     const Spieler& s = ziel();
@@ -220,6 +227,23 @@ void SpielerMenue::keyPressed(gcn::KeyEvent& event)
 {
     if (event.isConsumed()) return;
     int key = event.getKey().getValue();
+    if (list_box.isFocused() && scroll.isVisible()) {
+        // up and down walk the list without choosing; Enter takes the marked profile
+        int n = spieler_liste.getNumberOfElements(), k = list_box.getSelected();
+        if (key == gcn::Key::UP || key == gcn::Key::DOWN) {
+            k = key == gcn::Key::UP ? std::max(0, k - 1) : std::min(n - 1, k + 1);
+            nur_markieren = true;
+            list_box.setSelected(k);
+            nur_markieren = false;
+            event.consume();
+            return;
+        }
+        if (key == gcn::Key::ENTER && k >= 0) {
+            event.consume();
+            gewaehlt(k);
+            return;
+        }
+    }
     gcn::PressButton* b = nullptr;
     if (key == gcn::Key::ESCAPE) b = &zurueck;
     else if (key == gcn::Key::ENTER) b = &ok;
@@ -325,7 +349,12 @@ void SpielerMenue::waehlen(int k)
 void SpielerMenue::valueChanged(const gcn::SelectionEvent&)
 {
     int k = list_box.getSelected();
-    if (k < 0) return;
+    if (k < 0 || nur_markieren) return;
+    gewaehlt(k);
+}
+
+void SpielerMenue::gewaehlt(int k)
+{
     waehlen(k);
     if (modus == 2) auffrischen();
     else if (modus == 3) ggfw_game_loop->showDialog(new ZefLoeschenDialog(this));

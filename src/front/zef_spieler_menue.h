@@ -50,6 +50,8 @@ public:
     SpielerMenue();
     ~SpielerMenue() override;
     gcn::Widget* getTopWidget() override;
+    // OK once a profile is chosen, else the way to one
+    gcn::Widget* initialFocus() override;
     void keyPressed(gcn::KeyEvent& event) override;
     void action(const gcn::ActionEvent& event) override;
     void valueChanged(const gcn::SelectionEvent& event) override;
@@ -70,8 +72,11 @@ private:
     void namenEingabeStarten();
     void namenPruefenUndAnlegen();
     void waehlen(int k);
+    void gewaehlt(int k);
 
     int modus = 0;
+    // the arrow keys only mark a row of the list; Enter chooses it
+    bool nur_markieren = false;
     SpielerList spieler_liste;
     gcn::PressButton auswaehlen, neu, loeschen, unsterblich, zurueck, ok, inventar;
     gcn::Label name_frage, aktueller_label, name_label, hinweis_label;

@@ -81,6 +81,7 @@ public:
     InventarMenue& operator=(const InventarMenue&) = delete;
 
     gcn::Widget* getTopWidget() override;
+    gcn::Widget* initialFocus() override { return &zurueck; }
     void keyPressed(gcn::KeyEvent& event) override;
     void action(const gcn::ActionEvent& event) override;
 

@@ -172,6 +172,11 @@ QuestMenue::QuestMenue() : p_spezial_image(QuestDaten::anzahl_quests, QuestDaten
 
     zef_knopf(zurueck_knopf, zef_text(TXT_ZURUECK_SPIEL), this);
     add(&zurueck_knopf, 20, 550);
+    // no game runs here: the arrows walk to every picture button and Enter presses it
+    geber_knopf.setFocusable(true);
+    leeren_knopf.setFocusable(true);
+    for (auto& k : wahl_knopf) k.setFocusable(true);
+    for (auto& k : hinein_knopf) k.setFocusable(true);
 
     auffrischen();
 }
@@ -267,8 +272,8 @@ void QuestMenue::abgeben()
         orden_icon[fertig].setVisible(true);
     }
     status_text = text;
-    // narrow enough to stay on the giver, clear of the deliver button
-    text_box(status, zef_text(text), 110, gcn::Color(255, 236, 150), true);
+    // one short line across the giver's head, clear of its face and of the deliver button
+    text_box(status, zef_text(text), 170, gcn::Color(255, 236, 150), true);
     auffrischen();
     status.setVisible(true);
 }
@@ -299,11 +304,23 @@ void QuestMenue::kesselLeeren()
     auffrischen();
 }
 
+gcn::Widget* QuestMenue::initialFocus()
+{
+    return geber_knopf.isVisible() && geber_knopf.isEnabled() ? static_cast<gcn::Widget*>(&geber_knopf) : &zurueck_knopf;
+}
+
 void QuestMenue::keyPressed(gcn::KeyEvent& event)
 {
-    if (!event.isConsumed() && event.getKey().getValue() == gcn::Key::ESCAPE) {
+    if (event.isConsumed()) return;
+    int key = event.getKey().getValue();
+    if (key == gcn::Key::ESCAPE) {
         event.consume();
         zurueck_knopf.pressIfEnabled();
+        return;
+    }
+    // Enter with no button focused tells the running step's story
+    if (key == gcn::Key::ENTER && geber_knopf.isVisible()) {
+        if (geber_knopf.pressIfEnabled()) event.consume();
         return;
     }
     GfwSubMenuIfc::keyPressed(event);

@@ -22,6 +22,8 @@ public:
     ~QuestMenue() override;
 
     gcn::Widget* getTopWidget() override;
+    // the quest giver while a quest runs: Enter tells its story
+    gcn::Widget* initialFocus() override;
     void keyPressed(gcn::KeyEvent& event) override;
     void action(const gcn::ActionEvent& event) override;
 

@@ -77,6 +77,8 @@ StartMenue::StartMenue()
         b->adjustSize();
         b->setBaseColor(ggfw_settings.button_color);
         b->addActionListener(this);
+        // the arrows walk and Escape, i and q press these; a clicked button keeps no focus
+        b->setFocusable(false);
         add(b, x, 550);
         x += b->getWidth() + 20;
     }
@@ -122,11 +124,12 @@ void StartMenue::keyPressed(gcn::KeyEvent& event)
     if (event.isConsumed()) return;
     int key = event.getKey().getValue();
     int code = Boden;
+    // a step is the arrow's whole use here: the focus does not wander off with it
     switch (key) {
-    case gcn::Key::LEFT: code = gzef_karte.gehe(RichtungLinks); break;
-    case gcn::Key::RIGHT: code = gzef_karte.gehe(RichtungRechts); break;
-    case gcn::Key::UP: code = gzef_karte.gehe(RichtungOben); break;
-    case gcn::Key::DOWN: code = gzef_karte.gehe(RichtungUnten); break;
+    case gcn::Key::LEFT: code = gzef_karte.gehe(RichtungLinks); event.consume(); break;
+    case gcn::Key::RIGHT: code = gzef_karte.gehe(RichtungRechts); event.consume(); break;
+    case gcn::Key::UP: code = gzef_karte.gehe(RichtungOben); event.consume(); break;
+    case gcn::Key::DOWN: code = gzef_karte.gehe(RichtungUnten); event.consume(); break;
     case gcn::Key::ESCAPE: aufgeben.pressIfEnabled(); break;
     case 'i': ggfw_menu_handler.callMenu(ZEF_INVENTAR); break;
     case 'q': quests.pressIfEnabled(); break;
