@@ -7,6 +7,7 @@
 #include "zef_spieler.h"
 #include "zef_start.h"
 #include "zef_ergebnis.h"
+#include "zef_texte.h"
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
@@ -165,6 +166,38 @@ TEST_F(MinispielTest, TheFigureCheersOrCriesAndTheGameReturnsAfterFiveSeconds)
     EXPECT_EQ(ZEF_BURG, ggfw_menu_handler.currentId());
     h->frames(40 * 5 + 5);
     EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId()) << "back where it came from";
+}
+
+TEST_F(MinispielTest, TheResultBoardSaysWonOrLostAndShowsWhatChanged)
+{
+    const ZefErgebnisTafel& t = p->ergebnisTafel();
+    EXPECT_FALSE(t.isVisible()) << "no board while the game runs";
+    gzef_aktueller_spieler.heiltraenke = 3;
+    h->key(gcn::Key::SPACE);
+    h->frames(1);
+    p->beenden(ergebnis(true, 0, AUSR_HELM, 2, 35, false));
+    h->frames(2);
+    ASSERT_TRUE(t.isVisible());
+    EXPECT_EQ(zef_text(TXT_ERGEBNIS_GUT), t.zeile().getCaption());
+    ASSERT_EQ(3, t.postenZahl()) << "the piece, the points and the potion drunk";
+    EXPECT_EQ("+2", t.postenText(0).getCaption());
+    EXPECT_EQ("+35", t.postenText(1).getCaption());
+    EXPECT_EQ("\u22121", t.postenText(2).getCaption());
+    // drawn over everything the game shows, on the screen
+    const auto* letztes = dynamic_cast<const gcn::Widget*>(&t);
+    EXPECT_EQ(letztes, p->getWidgetAt(400, 150));
+}
+
+TEST_F(MinispielTest, ALostGameSaysTryAgainAndShowsTheBrokenPiece)
+{
+    gzef_aktueller_spieler.helm = 4;
+    p->beenden(ergebnis(false, 0, AUSR_HELM, -1, 0, false));
+    h->frames(2);
+    const ZefErgebnisTafel& t = p->ergebnisTafel();
+    ASSERT_TRUE(t.isVisible());
+    EXPECT_EQ(zef_text(TXT_ERGEBNIS_NOCHMAL), t.zeile().getCaption());
+    ASSERT_EQ(1, t.postenZahl()) << "no points row for nothing won";
+    EXPECT_EQ("\u22121", t.postenText(0).getCaption());
 }
 
 TEST_F(MinispielTest, KeysEnterEscapeAndSpace)

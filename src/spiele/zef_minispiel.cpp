@@ -14,6 +14,7 @@
 #include <guichan/key.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 
 const char* zef_ausruestung_bild(int art, bool kaputt)
 {
@@ -25,6 +26,113 @@ const char* zef_ausruestung_bild(int art, bool kaputt)
     case AUSR_HANDSCHUHE: return kaputt ? "data/handschuh_kaputt.png" : "data/handschuh.png";
     default: return nullptr;
     }
+}
+
+namespace {
+// The large drawings of the result board, under data/gross/.
+const char* const GROSSE_FIGUR[3] = {"data/gross/minime.png", "data/gross/minime_jubel.png",
+                                      "data/gross/minime_weint.png"};
+
+const char* gross_bild(int zaehler, bool kaputt)
+{
+    switch (zaehler) {
+    case AUSR_RUESTUNG: return kaputt ? "data/gross/mini_ruestung_kaputt.png" : "data/gross/mini_ruestung.png";
+    case AUSR_HELM: return kaputt ? "data/gross/helm_kaputt.png" : "data/gross/helm.png";
+    case AUSR_SCHUHE: return kaputt ? "data/gross/schuh_kaputt.png" : "data/gross/schuh.png";
+    case AUSR_SCHWERT: return kaputt ? "data/gross/waffe_kaputt.png" : "data/gross/waffe_1.png";
+    case AUSR_HANDSCHUHE: return kaputt ? "data/gross/handschuh_kaputt.png" : "data/gross/handschuh.png";
+    case AUSR_BEINSCHIENEN: return "data/gross/beinschienen.png";
+    case ZAEHLER_RINGE: return "data/gross/ring_1.png";
+    case ZAEHLER_AMULETTE: return "data/gross/amulett_silber.png";
+    case ZAEHLER_ARMREIFEN: return "data/gross/armreif.png";
+    default: return nullptr;
+    }
+}
+
+// "+3" or "−3" (a real minus sign, as in the tasks)
+std::string mit_vorzeichen(int n)
+{
+    return (n < 0 ? "\u2212" : "+") + std::to_string(std::abs(n));
+}
+
+const gcn::Color TAFEL_GRUND(255, 248, 222, 255), TAFEL_RAND(42, 32, 53, 255);
+const gcn::Color ZEILE_GUT(20, 110, 30, 255), ZEILE_NOCHMAL(160, 40, 40, 255);
+}
+
+ZefErgebnisTafel::ZefErgebnisTafel()
+{
+    setSize(Breite, Hoehe);
+    setOpaque(true);
+    setBaseColor(TAFEL_GRUND);
+    setVisible(false);
+    if (ggfw_display) zeile_label.setFont(ggfw_display->getBigFont());
+    add(&zeile_label);
+    add(&figur, 40, 90);
+    for (int i = 0; i < MaxPosten; ++i) {
+        if (ggfw_display) wert_label[i].setFont(ggfw_display->getBigFont());
+        wert_label[i].setForegroundColor(TAFEL_RAND);
+        add(&bild_icon[i]);
+        add(&wert_label[i]);
+    }
+}
+
+void ZefErgebnisTafel::zeigen(bool gewonnen, gcn::Image* const bilder[3], const std::vector<Posten>& posten)
+{
+    figuren = bilder;
+    zeile_label.setCaption(zef_text(gewonnen ? TXT_ERGEBNIS_GUT : TXT_ERGEBNIS_NOCHMAL));
+    zeile_label.setForegroundColor(gewonnen ? ZEILE_GUT : ZEILE_NOCHMAL);
+    zeile_label.adjustSize();
+    zeile_label.setPosition((Breite - zeile_label.getWidth()) / 2, 14);
+    anzahl = std::min<int>(MaxPosten, static_cast<int>(posten.size()));
+    // the rows share the space right of the figure, centred in it
+    const int oben = 80, hoehe = (Hoehe - oben - 10) / MaxPosten;
+    int y = oben + (MaxPosten - anzahl) * hoehe / 2;
+    for (int i = 0; i < MaxPosten; ++i) {
+        bool da = i < anzahl;
+        bild_icon[i].setVisible(da);
+        wert_label[i].setVisible(da);
+        if (!da) continue;
+        gcn::Image* b = posten[i].bild;
+        bild_icon[i].setImage(b);
+        bild_icon[i].setSize(b->getWidth(), b->getHeight());
+        bild_y[i] = y + (hoehe - b->getHeight()) / 2;
+        bild_icon[i].setPosition(260 - b->getWidth() / 2, bild_y[i]);
+        faellt[i] = posten[i].faellt;
+        wert_label[i].setCaption(posten[i].text);
+        wert_label[i].adjustSize();
+        wert_label[i].setPosition(320, y + (hoehe - wert_label[i].getHeight()) / 2);
+        y += hoehe;
+    }
+    schritt(0, 0);
+    setVisible(true);
+}
+
+void ZefErgebnisTafel::schritt(long ms, int figur_bild)
+{
+    if (!figuren) return;
+    gcn::Image* b = figuren[figur_bild];
+    figur.setImage(b);
+    figur.setSize(b->getWidth(), b->getHeight());
+    // the cheering figure hops, the crying one stays on the ground
+    figur.setPosition(40, (Hoehe - 20 - b->getHeight()) + (figur_bild == 1 ? -12 : 0));
+    for (int i = 0; i < anzahl; ++i) {
+        int x = 260 - bild_icon[i].getWidth() / 2;
+        if (faellt[i]) {
+            // a broken piece shakes for a second, then sinks a little
+            int dx = ms < 1000 ? ((ms / 80) % 2 ? 4 : -4) : 0;
+            bild_icon[i].setPosition(x + dx, bild_y[i] + static_cast<int>(std::min(ms, 1500L) / 150));
+        } else {
+            // a won piece rises into its place
+            bild_icon[i].setPosition(x, bild_y[i] + static_cast<int>(std::max(0L, 800 - ms) * 30 / 800));
+        }
+    }
+}
+
+void ZefErgebnisTafel::draw(gcn::Graphics* graphics)
+{
+    gcn::Container::draw(graphics);
+    graphics->setColor(TAFEL_RAND);
+    for (int k = 0; k < 3; ++k) graphics->drawRectangle(gcn::Rectangle(k, k, getWidth() - 2 * k, getHeight() - 2 * k));
 }
 
 gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member)
@@ -80,6 +188,7 @@ ZefMiniSpiel::ZefMiniSpiel(const char* q) : quelle(q)
     figur_icon.setSize(minime_bilder[0]->getWidth(), minime_bilder[0]->getHeight());
     figur_icon.setVisible(false);
     ausruestung_icon.setVisible(false);
+    add(&tafel, (getWidth() - ZefErgebnisTafel::Breite) / 2, 110);
 }
 
 ZefMiniSpiel::~ZefMiniSpiel()
@@ -214,6 +323,10 @@ void ZefMiniSpiel::logic()
         anim_zeit = t;
         figurSetzen(figur_bild == 0 ? (gewonnen ? 1 : 2) : 0);
     }
+    // the board stays while the game waits to leave; a game that stays open for more
+    // play (the boxes' way out) gets its board back after a few seconds
+    tafel.schritt(t - ende_zeit, figur_bild);
+    if (ende_art == EndeBleibt && tafel.isVisible() && t - ende_zeit > 4000) tafel.setVisible(false);
     ergebnisLogik(t);
 }
 
@@ -273,6 +386,29 @@ void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
     ergebnis_laeuft = true;
     figurSetzen(0);
     figur_icon.setVisible(true);
+    tafelZeigen();
+}
+
+void ZefMiniSpiel::tafelZeigen()
+{
+    for (int k = 0; k < 3; ++k)
+        if (!gross_bilder[k]) gross_bilder[k] = bild(GROSSE_FIGUR[k]);
+    std::vector<ZefErgebnisTafel::Posten> posten;
+    if (beendet) {
+        const ZefErgebnis& e = ergebnis;
+        if (e.zaehler_delta != 0)
+            if (const char* pfad = gross_bild(e.zaehler, e.zaehler_delta < 0))
+                posten.push_back({bild(pfad), mit_vorzeichen(e.zaehler_delta), e.zaehler_delta < 0});
+        if (e.mit_erfahrung && e.punkte != 0)
+            posten.push_back({bild("data/Quest/stern1.png"), mit_vorzeichen(e.punkte), e.punkte < 0});
+    }
+    if (trank_leiste && trank_leiste->ausVorrat() && trank_leiste->benutzt() > 0) {
+        bool heil = trank_leiste->sorte() == ZefTrankLeiste::Heiltrank;
+        posten.push_back({bild(heil ? "data/gross/heiltrank.png" : "data/gross/verzoegertrank.png"),
+                          mit_vorzeichen(-trank_leiste->benutzt()), true});
+    }
+    tafel.zeigen(gewonnen, gross_bilder, posten);
+    moveToTop(&tafel);
 }
 
 void ZefMiniSpiel::ergebnisDialog(const std::string& titel, const std::string& text)

@@ -33,6 +33,40 @@ void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListen
 // A picture a screen cannot do without: a missing one stops with the source and member name.
 gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member = nullptr);
 
+// The board over the end of every game: a large cheering or crying figure, a short
+// line, and what was won or lost as pictures (the piece rising or breaking, points,
+// potions drunk). Its texts are labels, so the readability test reads them too.
+class ZefErgebnisTafel : public gcn::Container {
+public:
+    ZefErgebnisTafel();
+    // One row: a picture and its figure ("+1", "+35", "-2"); a falling row shakes.
+    struct Posten {
+        gcn::Image* bild;
+        std::string text;
+        bool faellt;
+    };
+    void zeigen(bool gewonnen, gcn::Image* const figur[3], const std::vector<Posten>& posten);
+    // ms since the end, and which figure picture the small figure shows (0, 1, 2).
+    void schritt(long ms, int figur_bild);
+    void draw(gcn::Graphics* graphics) override;
+
+    const gcn::Label& zeile() const { return zeile_label; }
+    int postenZahl() const { return anzahl; }
+    const gcn::Label& postenText(int i) const { return wert_label[i]; }
+
+    static const int Breite = 440, Hoehe = 310, MaxPosten = 3;
+
+private:
+    gcn::Image* const* figuren = nullptr;
+    gcn::Label zeile_label;
+    gcn::Icon figur;
+    gcn::Icon bild_icon[MaxPosten];
+    gcn::Label wert_label[MaxPosten];
+    bool faellt[MaxPosten] = {};
+    int anzahl = 0;
+    int bild_y[MaxPosten] = {};
+};
+
 class ZefMiniSpiel : public GfwSubMenuIfc, public gcn::Container, public gcn::ActionListener {
 public:
     // quelle names the game's source for missing-picture messages.
@@ -65,6 +99,7 @@ public:
     bool figurWeint() const { return figur_bild == 2; }
     gcn::PressButton* regelnKnopf() const { return regeln_knopf; }
     ZefTrankLeiste* trankLeiste() const { return trank_leiste; }
+    const ZefErgebnisTafel& ergebnisTafel() const { return tafel; }
 
 protected:
     // Each time the screen becomes current.
@@ -148,12 +183,15 @@ private:
 
     void figurSetzen(int welches);
     void ausruestungZeigen(int art, int delta);
+    void tafelZeigen();
 
     const char* quelle;
     std::vector<gcn::Image*> bilder;
     std::vector<BITMAP*> bitmaps;
     gcn::Image* minime_bilder[3] = {nullptr, nullptr, nullptr};
     gcn::Image* ausruestung_bilder[2] = {nullptr, nullptr};
+    gcn::Image* gross_bilder[3] = {nullptr, nullptr, nullptr};
+    ZefErgebnisTafel tafel;
     int figur_bild = 0;   // 0 normal, 1 cheering, 2 crying
     long anim_zeit = 0;
     bool zurueck_gegangen = false;

@@ -45,6 +45,9 @@ public:
     // Space or a click: true when the potion acted.
     bool trinken();
     int benutzt() const { return anzahl_benutzt; }
+    Art sorte() const { return art; }
+    // false for a potion that costs nothing from the stock
+    bool ausVorrat() const { return vom_vorrat; }
     // The count as the player's stock shows it now; disables the button at 0.
     void aktualisieren();
     void action(const gcn::ActionEvent& event) override;
