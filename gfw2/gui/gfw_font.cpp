@@ -156,12 +156,13 @@ void TrueTypeFont::drawString(Graphics* graphics, const std::string& text, int x
                 unsigned a = g.coverage[gy * g.width + gx] * static_cast<unsigned>(col.a) / 255;
                 if (a == 0) continue;
                 if (direct) {
+                    // the channels sit where Allegro put them for this display (RGB or BGR)
                     uint32_t& d = reinterpret_cast<uint32_t*>(dst->line[py])[px];
                     unsigned inv = 255 - a;
-                    unsigned r = (col.r * a + ((d >> 16) & 0xff) * inv) / 255;
-                    unsigned gg = (col.g * a + ((d >> 8) & 0xff) * inv) / 255;
-                    unsigned b = (col.b * a + (d & 0xff) * inv) / 255;
-                    d = 0xff000000u | (r << 16) | (gg << 8) | b;
+                    unsigned r = (col.r * a + ((d >> _rgb_r_shift_32) & 0xff) * inv) / 255;
+                    unsigned gg = (col.g * a + ((d >> _rgb_g_shift_32) & 0xff) * inv) / 255;
+                    unsigned b = (col.b * a + ((d >> _rgb_b_shift_32) & 0xff) * inv) / 255;
+                    d = (0xffu << _rgb_a_shift_32) | (r << _rgb_r_shift_32) | (gg << _rgb_g_shift_32) | (b << _rgb_b_shift_32);
                 } else if (a > 127) {
                     putpixel(dst, px, py, makecol(col.r, col.g, col.b));
                 }
