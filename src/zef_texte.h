@@ -170,6 +170,9 @@ enum ZefTextId {
     TXT_BRUCH_KUERZEN_FALSCH = 2415,
     TXT_ERGEBNIS_GUT = 3000,
     TXT_ERGEBNIS_NOCHMAL = 3001,
+    TXT_WELT_FREI = 3003,
+    TXT_WELTEN_ZAHL = 3004,
+    TXT_WEITER_TASTE = 3005,
     TXT_INV_TEXT_MELDUNG = 20000,   // + n, text viewer for n <= 99
     TXT_QUEST_NACHRICHT = 20000,   // + 10 * quest + step
     TXT_INV_TEXT_TITEL = 20100,   // + n

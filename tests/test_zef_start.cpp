@@ -10,6 +10,7 @@
 #include "zef_spieler.h"
 #include "zef_spielfeld_wid.h"
 #include "zef_start.h"
+#include "zef_texte.h"
 #include "zef_welt_laeufer.h"
 
 #include <gtest/gtest.h>
@@ -232,8 +233,31 @@ TEST_F(StartTest, AWholeWorldFromKeyToDoorToSnakeToGate)
     EXPECT_EQ(TorAuf, gzef_karte.inhalt(gzef_karte.tor));
     ASSERT_TRUE(gehe_zu(gzef_karte.tor));
     h->frames(2);
+    // the freed world is celebrated first; the arrow still held from the step does not end it
+    ASSERT_EQ(ZEF_START, ggfw_menu_handler.currentId());
+    EXPECT_TRUE(s->weltFrei().laeuft());
+    char zahl[64];
+    snprintf(zahl, sizeof zahl, zef_text(TXT_WELTEN_ZAHL), gzef_aktueller_spieler.welten_befriedet);
+    EXPECT_EQ(zahl, s->weltFrei().zahl().getCaption());
+    press(gcn::Key::RIGHT);
+    EXPECT_EQ(ZEF_START, ggfw_menu_handler.currentId());
+    h->frames(30);
+    press(gcn::Key::SPACE);
+    h->frames(1);
     EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());
     EXPECT_EQ(nullptr, ggfw_menu_handler.instance(ZEF_START)) << "the world is over";
+}
+
+TEST_F(StartTest, TheFreedWorldMomentEndsByItselfAfterAFewSeconds)
+{
+    gzef_welt_fertig = true;
+    h->frames(2);
+    EXPECT_TRUE(s->weltFrei().laeuft());
+    EXPECT_FALSE(gzef_welt_fertig);
+    long seit = gfw_clock_ms();
+    while (ggfw_menu_handler.currentId() == ZEF_START && gfw_clock_ms() - seit < 10000) h->frame();
+    EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());
+    EXPECT_GE(gfw_clock_ms() - seit, ZefWeltFreiTafel::Dauer - 100);
 }
 
 TEST_F(StartTest, ResultTwoShowsTheEquipmentDialogAndCountsAsAWin)

@@ -189,6 +189,15 @@ std::vector<Shot> zef_alle_shots()
                          gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == SchlangeWach; }));
                          gewinnt(h, 1);
                      }});
+    shots.push_back({"world_freed", [bis_zur_schlange, gehe, gewinnt](ZefHeadless& h) {
+                         bis_zur_schlange(h);
+                         gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == SchlangeWach; }));
+                         gzef_aktueller_spieler.welten_befriedet = 4;
+                         gewinnt(h, 1);
+                         for (int n = 0; n < 3; ++n) gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Beute; }));
+                         gehe(h, gzef_karte.tor);
+                         h.frames(40);
+                     }});
     shots.push_back({"adventure_give_up", [welt](ZefHeadless& h) {
                          welt(h);
                          h.key(gcn::Key::ESCAPE);

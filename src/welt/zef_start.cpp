@@ -8,6 +8,7 @@
 #include "gfw_strings.h"
 #include "zef_karte.h"
 #include "zef_kartengenerator.h"
+#include "zef_minispiel.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -97,6 +98,7 @@ StartMenue::StartMenue()
     schluessel_icon.setSize(p_schluessel_image->getWidth(), p_schluessel_image->getHeight());
     add(&schluessel_icon, name_label.getX() + name_label.getWidth() + 40, 460);
     schluessel_icon.setVisible(false);
+    add(&welt_frei);
 
     KartenGenerator gen;
     gen.generieren();
@@ -123,6 +125,12 @@ void StartMenue::keyPressed(gcn::KeyEvent& event)
 {
     if (event.isConsumed()) return;
     int key = event.getKey().getValue();
+    // while the freed world is celebrated, a key only ends the moment
+    if (welt_frei.laeuft()) {
+        event.consume();
+        if (welt_frei.tasteBeendet(gfw_clock_ms())) ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+        return;
+    }
     int code = Boden;
     // a step is the arrow's whole use here: the focus does not wander off with it
     switch (key) {
@@ -259,13 +267,90 @@ void StartMenue::auswerten()
     spiel_laeuft = monster_spiel = schlangen_spiel = false;
 }
 
+namespace {
+// where the stars fall and how fast: fixed, so the moment never draws from the game's generator
+const int STERN_X[ZefWeltFreiTafel::Sterne] = {40, 610, 150, 720, 300, 520, 90, 670, 230, 460, 760, 380, 20, 560};
+const int STERN_START[ZefWeltFreiTafel::Sterne] = {-40, -260, -120, -380, -20, -200, -470, -90, -330, -150, -60, -420, -250, -520};
+const int STERN_TEMPO[ZefWeltFreiTafel::Sterne] = {150, 190, 120, 170, 210, 140, 180, 130, 200, 160, 120, 190, 170, 150};
+}
+
+ZefWeltFreiTafel::ZefWeltFreiTafel()
+{
+    const int W = ggfw_display ? ggfw_display->getWidth() : 800, H = ggfw_display ? ggfw_display->getHeight() : 600;
+    setDimension(gcn::Rectangle(0, 0, W, H));
+    // a night sky veil: the freed world still shows through
+    setBaseColor(gcn::Color(24, 20, 60, 225));
+    setOpaque(true);
+    setVisible(false);
+    const char* stern_bilder[3] = {"data/Quest/stern1.png", "data/Quest/stern2.png", "data/Quest/stern3.png"};
+    for (const char* p : {"data/gross/minime_jubel.png", "data/gross/endetor.png", stern_bilder[0], stern_bilder[1], stern_bilder[2]})
+        bilder.push_back(zef_bild_laden(p, __FILE__));
+    for (int i = 0; i < Sterne; ++i) {
+        stern[i].setImage(bilder[2 + i % 3]);
+        stern[i].setSize(bilder[2 + i % 3]->getWidth(), bilder[2 + i % 3]->getHeight());
+        add(&stern[i], STERN_X[i], STERN_START[i]);
+    }
+    const gcn::Color weiss(255, 255, 255, 255), gelb(255, 221, 0, 255);
+    titel.setFont(ggfw_display ? ggfw_display->getBigFont() : titel.getFont());
+    titel.setForegroundColor(gelb);
+    titel.setCaption(zef_text(TXT_WELT_FREI));
+    titel.adjustSize();
+    add(&titel, (W - titel.getWidth()) / 2, 60);
+    tor.setImage(bilder[1]);
+    tor.setSize(bilder[1]->getWidth(), bilder[1]->getHeight());
+    add(&tor, W / 2 + 20, 150);
+    figur.setImage(bilder[0]);
+    figur.setSize(bilder[0]->getWidth(), bilder[0]->getHeight());
+    add(&figur, W / 2 - 20 - bilder[0]->getWidth(), 150);
+    zahl_label.setFont(ggfw_display ? ggfw_display->getMiddleFont() : zahl_label.getFont());
+    zahl_label.setForegroundColor(weiss);
+    add(&zahl_label, 0, 370);
+    hinweis.setForegroundColor(weiss);
+    hinweis.setCaption(zef_text(TXT_WEITER_TASTE));
+    hinweis.adjustSize();
+    add(&hinweis, (W - hinweis.getWidth()) / 2, 430);
+}
+
+ZefWeltFreiTafel::~ZefWeltFreiTafel()
+{
+    for (gcn::Image* b : bilder) delete b;
+}
+
+void ZefWeltFreiTafel::starten(long jetzt, int welten)
+{
+    start = jetzt;
+    char text[128];
+    snprintf(text, sizeof text, zef_text(TXT_WELTEN_ZAHL), welten);
+    zahl_label.setCaption(text);
+    zahl_label.adjustSize();
+    zahl_label.setX((getWidth() - zahl_label.getWidth()) / 2);
+    setVisible(true);
+    schritt(jetzt);
+}
+
+bool ZefWeltFreiTafel::schritt(long jetzt)
+{
+    long ms = jetzt - start;
+    for (int i = 0; i < Sterne; ++i) {
+        // each star falls at its own pace and comes in again from the top
+        long weg = STERN_START[i] + STERN_TEMPO[i] * ms / 1000;
+        long umlauf = getHeight() + 60;
+        stern[i].setY(static_cast<int>(((weg + 60) % umlauf + umlauf) % umlauf) - 60);
+    }
+    // the gnome hops twice a second
+    figur.setY(150 - ((ms / 250) % 2 ? 14 : 0));
+    return ms >= Dauer;
+}
+
 void StartMenue::logic()
 {
     quests.setEnabled(gzef_aktueller_spieler.laufende_quests >= 0);
     if (gzef_welt_fertig) {
         gzef_welt_fertig = false;
-        ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+        welt_frei.starten(gfw_clock_ms(), gzef_aktueller_spieler.welten_befriedet);
+        moveToTop(&welt_frei);
     }
+    if (welt_frei.laeuft() && welt_frei.schritt(gfw_clock_ms())) ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
     if (kaputt_seit > 0 && gfw_time_s() - kaputt_seit > 5) {
         gfw_debug(1, 4, "logic - zeit kaputt %2d", static_cast<int>(kaputt_seit));
         kaputt_seit = 0;
@@ -285,6 +370,10 @@ void StartMenue::action(const gcn::ActionEvent& event)
 void StartMenue::mouseClicked(gcn::MouseEvent& event)
 {
     int ax = 0, ay = 0;
+    if (welt_frei.laeuft()) {
+        if (welt_frei.tasteBeendet(gfw_clock_ms())) ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+        return;
+    }
     event.getSource()->getAbsolutePosition(ax, ay);
     int x = ax + event.getX(), y = ay + event.getY();
     if (x >= 30 && x <= 779 && y >= 20 && y <= 439) hinweis(0, TXT_KARTE_HINWEIS, gcn::Color(160, 160, 160));

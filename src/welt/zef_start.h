@@ -18,6 +18,7 @@
 #include <guichan/widgets/label.hpp>
 
 #include <cstdint>
+#include <vector>
 
 // Set when the child walks into the open end gate; the adventure screen ends the world.
 extern bool gzef_welt_fertig;
@@ -29,6 +30,30 @@ class ZefAufgebenDialog : public GfwDialog {
 public:
     ZefAufgebenDialog();
     void onButton1() override;
+};
+
+// The moment a world is freed: the cheering gnome beside the open gate, the number of
+// freed worlds and falling stars, a few seconds long or until a key.
+class ZefWeltFreiTafel : public gcn::Container {
+public:
+    ZefWeltFreiTafel();
+    ~ZefWeltFreiTafel() override;
+    void starten(long jetzt, int welten);
+    // Moves the stars; true once the moment is over by time.
+    bool schritt(long jetzt);
+    // A key ends it, but not one still held from the step into the gate.
+    bool tasteBeendet(long jetzt) const { return jetzt - start >= 600; }
+    bool laeuft() const { return isVisible(); }
+    const gcn::Label& zahl() const { return zahl_label; }
+
+    static const int Dauer = 6000, Sterne = 14;
+
+private:
+    std::vector<gcn::Image*> bilder;
+    gcn::Icon figur, tor;
+    gcn::Icon stern[Sterne];
+    gcn::Label titel, zahl_label, hinweis;
+    long start = 0;
 };
 
 class StartMenue : public GfwSubMenuIfc, public gcn::Container, public gcn::ActionListener, public gcn::MouseListener {
@@ -50,6 +75,7 @@ public:
     bool laeuftSpiel() const { return spiel_laeuft; }
     int64_t getKaputtSeit() const { return kaputt_seit; }
     bool schluesselSichtbar() const { return schluessel_icon.isVisible(); }
+    const ZefWeltFreiTafel& weltFrei() const { return welt_frei; }
     gcn::PressButton& questKnopf() { return quests; }
     SpielfeldWidget& spielfeld() { return karte_widget; }
 
@@ -77,6 +103,7 @@ private:
     gcn::Icon minime_icon;
     gcn::Icon schluessel_icon;
     gcn::Label name_label;
+    ZefWeltFreiTafel welt_frei;
 };
 
 #endif
