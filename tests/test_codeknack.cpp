@@ -124,7 +124,17 @@ TEST_F(FassTest, NineWrongGuessesLoseWithoutPointsAndShowTheCode)
 TEST_F(FassTest, TheLeaveButtonGoesToTheMapWithNothingWon)
 {
     starten(10, 0);
+    // one key breaks no chest: the question comes first, and N goes back to the game
     taste(gcn::Key::ESCAPE, 2);
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+    taste('n', 2);
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    EXPECT_EQ(ZEF_FASS, screen());
+    taste(gcn::Key::ESCAPE, 2);
+    taste(gcn::Key::ESCAPE, 2);
+    EXPECT_EQ(ZEF_FASS, screen()) << "Escape in the question is no";
+    taste(gcn::Key::ESCAPE, 2);
+    taste('y', 2);
     EXPECT_EQ(ZEF_START, screen());
     EXPECT_EQ(0, gzef_spiel_ergebnis);
 }

@@ -182,10 +182,13 @@ TEST_F(SeilTest, ALongRopeWinsABraceletThatIsKeptWithoutARecord)
     EXPECT_EQ(40, gzef_alle_spieler["Ida"].seil_rekord);
 }
 
-TEST_F(SeilTest, EscapeLeavesAtOnce)
+TEST_F(SeilTest, EscapeAsksBeforeTheSackBreaks)
 {
     starten(0);
     taste(gcn::Key::ESCAPE, 2);
+    ASSERT_EQ(ZEF_SEIL, screen());
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+    taste(gcn::Key::ENTER, 2);
     EXPECT_NE(ZEF_SEIL, screen());
     EXPECT_EQ(0, gzef_spiel_ergebnis);
 }

@@ -194,6 +194,8 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
             // given up: the sack breaks, and after a while it is cleared away
             dialoge_schliessen();
             taste(gcn::Key::ESCAPE, 2);
+            ASSERT_EQ(ZEF_SEIL, screen()) << "one key breaks no sack";
+            taste('y', 2);
             geoeffnet.insert(kain);
             ASSERT_EQ(ZEF_START, screen());
             EXPECT_EQ(SackKaputt, gzef_karte.inhalt(z));
@@ -207,6 +209,7 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
             ASSERT_TRUE(kain == Sack || kain == Fass || kain == Truhe) << "screen " << screen();
             dialoge_schliessen();
             taste(gcn::Key::ESCAPE, 2);
+            taste(gcn::Key::ENTER, 2);   // yes, give up
             gfw_time_set_s(gfw_time_s() + 6);
             h->frames(2);
             ++objekte;

@@ -330,7 +330,14 @@ std::vector<Shot> zef_alle_shots()
                          gehe(h, zef_finde(gzef_karte, [](int k, int, int) { return k == Fass; }));
                          h.frames(3);
                          h.key(gcn::Key::ESCAPE);
+                         h.frames(2);
+                         h.key(gcn::Key::ENTER);
                          h.frames(5);
+                     }});
+    shots.push_back({"boxes_give_up", [kisten](ZefHeadless& h) {
+                         kisten(h, 12);
+                         h.key(gcn::Key::ESCAPE);
+                         h.frames(3);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
                          h.frames(2);

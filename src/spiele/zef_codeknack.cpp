@@ -205,7 +205,8 @@ void FassOeffnenMenue::action(const gcn::ActionEvent& event)
     gcn::Widget* q = event.getSource();
     if (q == &pruefen) raten();
     else if (q == &leeren) k.leeren();
-    else if (q == &verlassen) ggfw_menu_handler.callMenu(ZEF_START);
+    else if (q == &verlassen && istErgebnis()) ggfw_menu_handler.callMenu(ZEF_START);
+    else if (q == &verlassen) aufgebenFragen([] { ggfw_menu_handler.callMenu(ZEF_START); });
 }
 
 void FassOeffnenMenue::spielLogik(long t)

@@ -110,7 +110,9 @@ bool KistenMenue::bewegen(Richtung r)
 
 void KistenMenue::action(const gcn::ActionEvent& event)
 {
-    if (event.getSource() == &verlassen) zurueck();
+    if (event.getSource() != &verlassen) return;
+    if (istErgebnis()) zurueck();
+    else aufgebenFragen([this] { zurueck(); });
 }
 
 void KistenMenue::spielLogik(long t) { zeit.setCaption(std::to_string(p.zeit_pro_kiste(t))); }

@@ -176,6 +176,35 @@ public:
     }
     void onButton1() override { ggfw_menu_handler.returnMenu(); }
 };
+
+class ZefKaputtFrage : public GfwDialog {
+public:
+    explicit ZefKaputtFrage(std::function<void()> w)
+        : GfwDialog(nullptr, zef_text(TXT_AUFGEBEN_KAPUTT), zef_text(TXT_JA), zef_text(TXT_NEIN)), weg(std::move(w))
+    {
+        setColor(gcn::Color(160, 160, 160, 255));
+    }
+    void onButton1() override { weg(); }
+    void keyPressed(gcn::KeyEvent& event) override
+    {
+        // the first letter of yes in any of the three languages, and n for no
+        int k = event.getKey().getValue();
+        if (!event.isConsumed() && (k == 'y' || k == 'Y' || k == 'j' || k == 'J' || k == 'o' || k == 'O')) {
+            if (button1().pressIfEnabled()) event.consume();
+        } else if (!event.isConsumed() && (k == 'n' || k == 'N')) {
+            if (button2().pressIfEnabled()) event.consume();
+        }
+        GfwDialog::keyPressed(event);
+    }
+
+private:
+    std::function<void()> weg;
+};
+}
+
+void ZefMiniSpiel::aufgebenFragen(std::function<void()> weg)
+{
+    ggfw_game_loop->showDialog(new ZefKaputtFrage(std::move(weg)));
 }
 
 ZefMiniSpiel::ZefMiniSpiel(const char* q) : quelle(q)

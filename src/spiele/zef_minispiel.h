@@ -153,6 +153,10 @@ protected:
     // end kind keeps the screen.
     void ergebnisDialog(const std::string& titel, const std::string& text);
     void zurueck();
+    // Leaving a chest, barrel or sack before its end breaks it, so one key must not do
+    // it: the question "Give up and break it?" comes first. Yes (Enter, Y) runs weg,
+    // No (Escape, N) goes back to the game.
+    void aufgebenFragen(std::function<void()> weg);
 
     long jetzt() const;
     long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }

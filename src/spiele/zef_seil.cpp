@@ -223,7 +223,8 @@ void SeilMenue::action(const gcn::ActionEvent& event)
 {
     gcn::Widget* q = event.getSource();
     if (q == &verlassen) {
-        zurueck();
+        if (istErgebnis()) zurueck();
+        else aufgebenFragen([this] { zurueck(); });
     } else if (q == &start) {
         k.schnell();
         start.setEnabled(false);
