@@ -176,6 +176,7 @@ enum ZefTextId {
     TXT_WEITER_TASTE = 3005,
     TXT_JA = 3008,
     TXT_NEIN = 3009,
+    TXT_SPIELER_ZEILE = 3010,
     TXT_INV_TEXT_MELDUNG = 20000,   // + n, text viewer for n <= 99
     TXT_QUEST_NACHRICHT = 20000,   // + 10 * quest + step
     TXT_INV_TEXT_TITEL = 20100,   // + n

@@ -4,6 +4,14 @@
 #include "zef_lesbarkeit.h"
 #include "zef_screens_shots.h"
 #include "zef_test_basis.h"
+#include "zef_texte.h"
+
+#include "gfw_dialog.h"
+#include "gfw_display.h"
+
+#include <guichan/font.hpp>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +35,31 @@ TEST_P(LesbarTest, EveryShotFitsAndReads)
     zef_spieler_vergessen();
     EXPECT_GT(geprueft, 80);
     EXPECT_TRUE(bericht.empty()) << schlecht << " of " << geprueft << " shots in " << GetParam() << ":\n" << bericht;
+}
+
+// Every rules dialog: at most five lines as the dialog wraps them, in every language.
+TEST_P(LesbarTest, RulesAreFiveShortLinesAtMost)
+{
+    zef_spieler_vergessen();
+    ZefHeadless h(ZEF_RUN_DIR, GetParam());
+    const gcn::Font* f = h.display->getDefaultFont();
+    const int regeln[] = {TXT_KISTEN_REGELN, TXT_FASS_REGELN, TXT_INV_JUWEL_REGELN, TXT_INV_BUBBLE_REGELN,
+                          TXT_LAB_REGELN, TXT_WALL_REGELN, TXT_PILZ_REGELN, TXT_SCHLANGE_REGELN, TXT_BURG_REGELN,
+                          TXT_SEIL_REGELN, TXT_BRUCH_REGELN_LESEN, TXT_BRUCH_REGELN_PLUS, TXT_BRUCH_REGELN_MAL};
+    for (int n : regeln) {
+        // the rules dialog wraps at half the screen; each line must also end before it
+        std::string zeilen = gfw_word_wrap(zef_text(n), f, h.display->getWidth() / 2);
+        int anzahl = 1, breiteste = 0;
+        size_t a = 0;
+        for (size_t e = zeilen.find('\n'); ; e = zeilen.find('\n', a)) {
+            breiteste = std::max(breiteste, f->getWidth(zeilen.substr(a, e == std::string::npos ? e : e - a)));
+            if (e == std::string::npos) break;
+            ++anzahl;
+            a = e + 1;
+        }
+        EXPECT_LE(anzahl, 5) << "text " << n << " in " << GetParam() << ":\n" << zeilen;
+        EXPECT_LE(breiteste, h.display->getWidth() / 2 + 40) << "text " << n << " in " << GetParam() << ":\n" << zeilen;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, LesbarTest, ::testing::Values("en", "de", "fr"));

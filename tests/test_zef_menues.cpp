@@ -151,6 +151,21 @@ TEST_F(MenueTest, UsedRetiredAndBrokenNamesAreRefused)
     EXPECT_EQ("Anna", gzef_aktueller_spieler.name);
 }
 
+TEST(SpielerListe, EachLanguageLabelsTheListInItsOwnWords)
+{
+    const std::pair<const char*, const char*> erwartet[] = {{"de", "Anna  Level: 3  Welten befriedet: 2"},
+                                                            {"fr", "Anna  Niveau : 3  Mondes libérés : 2"}};
+    for (const auto& e : erwartet) {
+        reset_players();
+        ZefHeadless h(ZEF_RUN_DIR, e.first);
+        spieler_anlegen("Anna");
+        gzef_alle_spieler["Anna"].level = 3;
+        gzef_alle_spieler["Anna"].welten_befriedet = 2;
+        EXPECT_EQ(e.second, SpielerList().getElementAt(0));
+    }
+    reset_players();
+}
+
 TEST_F(MenueTest, ChooseDeleteAndCancel)
 {
     spieler_anlegen("Anna");
@@ -160,7 +175,8 @@ TEST_F(MenueTest, ChooseDeleteAndCancel)
     ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
     h->frames(2);
     auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
-    EXPECT_EQ("Anna  Level: 1  Welten befriedet: 0", SpielerList().getElementAt(0));
+    // the label speaks the child's language; the German list keeps "Welten befriedet"
+    EXPECT_EQ("Anna  Level: 1  Worlds freed: 0", SpielerList().getElementAt(0));
     EXPECT_EQ("notfound", SpielerList().getElementAt(2));
     s->knopf("auswaehlen").pressIfEnabled();
     h->frames(1);

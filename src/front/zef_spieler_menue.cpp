@@ -41,7 +41,8 @@ std::string SpielerList::getElementAt(int i)
     const Spieler* s = profil(i);
     if (!s) return "notfound";
     char buf[512];
-    snprintf(buf, sizeof buf, "%s  Level: %d  Welten befriedet: %d", s->name.c_str(), s->level, s->welten_befriedet);
+    // the label in the child's language (German keeps "Welten befriedet")
+    snprintf(buf, sizeof buf, text(TXT_SPIELER_ZEILE), s->name.c_str(), s->level, s->welten_befriedet);
     return buf;
 }
 
