@@ -45,6 +45,37 @@ struct Pruefer {
     int breite, hoehe;
     gcn::Rectangle dialog;   // the dialog window covering part of the screen; empty when none
     std::vector<ZefLesbarFehler> fehler;
+    // drawing order of every visible widget, and the opaque containers that may cover
+    // what was drawn before them (a result board, a veil over the map)
+    std::map<const gcn::Widget*, int> reihenfolge;
+    struct Decke {
+        int ab;   // drawn after every widget with a smaller number
+        gcn::Rectangle r;
+    };
+    std::vector<Decke> decken;
+
+    void ordnen(gcn::Widget* w)
+    {
+        if (!w->isVisible()) return;
+        int n = static_cast<int>(reihenfolge.size());
+        reihenfolge[w] = n;
+        auto* c = dynamic_cast<gcn::Container*>(w);
+        if (c && c->isOpaque() && w->getParent()) decken.push_back({n, gfw_screen_rect(w)});
+        for (gcn::Widget* k : gfw_children(w)) ordnen(k);
+    }
+
+    // A text under an opaque container drawn later (one that is not its own parent) is
+    // hidden on purpose and need not read.
+    bool zugedeckt(const gcn::Widget* w, const gcn::Rectangle& r) const
+    {
+        auto it = reihenfolge.find(w);
+        if (it == reihenfolge.end()) return false;
+        for (const Decke& d : decken)
+            if (d.ab > it->second && r.x < d.r.x + d.r.width && d.r.x < r.x + r.width && r.y < d.r.y + d.r.height &&
+                d.r.y < r.y + r.height)
+                return true;
+        return false;
+    }
 
     std::string name(const gcn::Widget* w) const
     {
@@ -109,6 +140,7 @@ struct Pruefer {
         r.height = ry1 - r.y;
         if (r.width <= 0 || r.height <= 0) return;
         if (!ueber_dialog && verdeckt(r)) return;
+        if (zugedeckt(w, r)) return;
         gcn::Color unter;
         if (!grund(r, unter)) return;
         double k = gfw_contrast(farbe, unter);
@@ -223,7 +255,10 @@ std::vector<ZefLesbarFehler> zef_lesbarkeit_pruefen(ZefHeadless& h)
     p.hoehe = h.display->getHeight();
     gcn::Widget* dialog = h.loop->dialogGui() ? h.loop->dialogGui()->getTop() : nullptr;
     if (dialog) p.dialog = gfw_screen_rect(dialog);
-    if (gcn::Widget* schirm = h.loop->screenGui()->getTop()) p.gehen(schirm, false, false, 0);
+    if (gcn::Widget* schirm = h.loop->screenGui()->getTop()) {
+        p.ordnen(schirm);
+        p.gehen(schirm, false, false, 0);
+    }
     if (dialog) p.gehen(dialog, true, false, 0);
     return p.fehler;
 }
