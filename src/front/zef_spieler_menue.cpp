@@ -187,6 +187,9 @@ void SpielerMenue::auffrischen()
     }
     loeschen.setEnabled(true);
     name_eingabe.setText(gzef_aktueller_spieler.name);
+    // as the frame's logic will, at once: the focus starts on OK when it can play
+    ok.setEnabled(!gzef_aktueller_spieler.name.empty());
+    inventar.setEnabled(ok.isEnabled());
     if (!gzef_aktueller_spieler.name.empty()) {
         unsterblich.setVisible(gzef_aktueller_spieler.alles_gold);
         name_label.setCaption(gzef_aktueller_spieler.name);
