@@ -45,7 +45,7 @@ TEST_P(LesbarTest, RulesAreFiveShortLinesAtMost)
     const gcn::Font* f = h.display->getDefaultFont();
     const int regeln[] = {TXT_KISTEN_REGELN, TXT_FASS_REGELN, TXT_INV_JUWEL_REGELN, TXT_INV_BUBBLE_REGELN,
                           TXT_LAB_REGELN, TXT_WALL_REGELN, TXT_PILZ_REGELN, TXT_SCHLANGE_REGELN, TXT_BURG_REGELN,
-                          TXT_SEIL_REGELN, TXT_BRUCH_REGELN_LESEN, TXT_BRUCH_REGELN_PLUS, TXT_BRUCH_REGELN_MAL};
+                          TXT_SEIL_REGELN, TXT_UHR_REGELN, TXT_UHRTURM_REGELN, TXT_BRUCH_REGELN_LESEN, TXT_BRUCH_REGELN_PLUS, TXT_BRUCH_REGELN_MAL};
     for (int n : regeln) {
         // the rules dialog wraps at half the screen; each line must also end before it
         std::string zeilen = gfw_word_wrap(zef_text(n), f, h.display->getWidth() / 2);
