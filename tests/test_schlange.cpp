@@ -57,9 +57,9 @@ TEST_F(SchlangeTest, ARightAnswerPacifiesTheWorldAndSetsTheRecord)
     for (int n = 0; n < 11; ++n) enter();
     EXPECT_EQ(12, s->kette().anzahl);
     int g = SchlangenKette::gedaechtnis(4);
-    EXPECT_EQ("*", s->segment(11 - g).getCaption());
-    EXPECT_NE("*", s->segment(12 - g).getCaption());
-    s->fertigKnopf().pressIfEnabled();
+    EXPECT_EQ("?", s->segment(11 - g).getCaption()) << "a hidden part is no times sign";
+    EXPECT_NE("?", s->segment(12 - g).getCaption());
+    h->key('r');   // Ready's own key
     h->frames(1);
     EXPECT_EQ(SchlangenPhase::Antwortet, s->getPhase());
     s->antwortFeld().setText(std::to_string(s->kette().wert));

@@ -6,6 +6,7 @@
 #include "zef_texte.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -48,10 +49,11 @@ SchlaMenue::SchlaMenue() : ZefMiniSpiel("src/zef_schlange")
     fertig.setEnabled(false);
     add(&fertig, x, y);
     x += fertig.getWidth() + 30;
-    antwort.setFont(ggfw_display->getBigFont());
+    // the middle font keeps the field inside the window at the bar's height
+    antwort.setFont(ggfw_display->getMiddleFont());
     antwort.vorlage("000");
     antwort.setVisible(false);
-    add(&antwort, x, y - 8);
+    add(&antwort, x, y);
     x += antwort.getWidth() + 10;
     add(&figur_icon, x, y - 10);
     x += figur_icon.getWidth() + 5;
@@ -86,8 +88,9 @@ void SchlaMenue::segmenteZeigen()
         gcn::Label& l = segmente[i];
         l.setVisible(i < k.anzahl);
         if (i >= k.anzahl) continue;
-        // school signs for times and divided by; the star alone marks a forgotten segment
-        std::string text = schlange.vergessen(i) ? "*" : k.text(i, zef_zeichen_mal(), zef_zeichen_geteilt());
+        // school signs for times and divided by; a forgotten segment shows a question mark,
+        // so no sign has two meanings on the snake
+        std::string text = schlange.vergessen(i) ? "?" : k.text(i, zef_zeichen_mal(), zef_zeichen_geteilt());
         if (l.getCaption() != text) l.setCaption(text);
     }
 }
@@ -132,6 +135,16 @@ void SchlaMenue::ergebnisLogik(long t)
 {
     if (!gewonnen) schlange_icon.setPosition(9 + zef_zufall(2), 9 + zef_zufall(2));
     ZefMiniSpiel::ergebnisLogik(t);
+}
+
+bool SchlaMenue::taste(int key)
+{
+    // Ready has a key of its own: the letter its caption shows (R, F or P)
+    if (schlange.phase != SchlangenPhase::Rechnet) return false;
+    int k = std::tolower(static_cast<unsigned char>(zef_text(TXT_SCHLANGE_FERTIG)[0]));
+    if (key != k && key != std::toupper(k)) return false;
+    fertig.pressIfEnabled();
+    return true;
 }
 
 void SchlaMenue::enter()

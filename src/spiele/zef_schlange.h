@@ -31,6 +31,7 @@ protected:
     void spielLogik(long) override {}
     void ergebnisLogik(long jetzt) override;
     void enter() override;
+    bool taste(int key) override;
 
 private:
     void naechsterSchritt();
