@@ -51,6 +51,7 @@ struct Pruefer {
     struct Decke {
         int ab;   // drawn after every widget with a smaller number
         gcn::Rectangle r;
+        bool bild;   // a picture hides a text only where it covers the text's middle
     };
     std::vector<Decke> decken;
 
@@ -60,7 +61,9 @@ struct Pruefer {
         int n = static_cast<int>(reihenfolge.size());
         reihenfolge[w] = n;
         auto* c = dynamic_cast<gcn::Container*>(w);
-        if (c && c->isOpaque() && w->getParent()) decken.push_back({n, gfw_screen_rect(w)});
+        if (c && c->isOpaque() && w->getParent()) decken.push_back({n, gfw_screen_rect(w), false});
+        // a figure standing on a numbered tile (the labyrinth's walker, its chest)
+        if (dynamic_cast<gcn::Icon*>(w)) decken.push_back({n, gfw_screen_rect(w), true});
         for (gcn::Widget* k : gfw_children(w)) ordnen(k);
     }
 
@@ -70,10 +73,14 @@ struct Pruefer {
     {
         auto it = reihenfolge.find(w);
         if (it == reihenfolge.end()) return false;
-        for (const Decke& d : decken)
-            if (d.ab > it->second && r.x < d.r.x + d.r.width && d.r.x < r.x + r.width && r.y < d.r.y + d.r.height &&
-                d.r.y < r.y + r.height)
-                return true;
+        int mx = r.x + r.width / 2, my = r.y + r.height / 2;
+        for (const Decke& d : decken) {
+            if (d.ab <= it->second) continue;
+            bool trifft = d.bild ? d.r.isPointInRect(mx, my)
+                                 : r.x < d.r.x + d.r.width && d.r.x < r.x + r.width && r.y < d.r.y + d.r.height &&
+                                       d.r.y < r.y + r.height;
+            if (trifft) return true;
+        }
         return false;
     }
 

@@ -7,6 +7,7 @@
 
 #include <guichan/graphics.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -85,7 +86,8 @@ LabMenue::LabMenue() : ZefMiniSpiel("src/zef_teilerlabyrinth"), felder(LabModell
     x += teiler_text.getWidth() + 10;
     teiler_label.setFont(ggfw_display->getBigFont());
     zef_label_vorlage(teiler_label, "00");
-    add(&teiler_label, x, y - 5);
+    // the large digits stand on the bar but stay inside the window
+    add(&teiler_label, x, std::min(y - 5, 600 - teiler_label.getHeight()));
     x += teiler_label.getWidth() + 10;
     key_icon.setImage(p_key_image);
     key_icon.setSize(p_key_image->getWidth(), p_key_image->getHeight());
