@@ -177,6 +177,7 @@ enum ZefTextId {
     TXT_JA = 3008,
     TXT_NEIN = 3009,
     TXT_SPIELER_ZEILE = 3010,
+    TXT_INV_NAME_GOLD = 3011,   // + row of the right column: gold, potions, rings, bracelets, amulets, snake
     TXT_INV_TEXT_MELDUNG = 20000,   // + n, text viewer for n <= 99
     TXT_QUEST_NACHRICHT = 20000,   // + 10 * quest + step
     TXT_INV_TEXT_TITEL = 20100,   // + n

@@ -138,6 +138,13 @@ TEST_F(InventarTest, GoldFormsStartAtThirtyAndHideTheCounter)
     }
     EXPECT_EQ("   29", m->zaehler(InventarMenue::HELM).getCaption());
     EXPECT_EQ("  29", m->zaehler(InventarMenue::SCHWERT).getCaption());
+    // every counter sits beside the figure, never on it, and no two badges touch
+    gcn::Rectangle figur(80, 100, 180, 300);
+    for (int t = 0; t < InventarMenue::TEILE; ++t) {
+        gcn::Rectangle z = m->zaehler(t).getDimension();
+        EXPECT_FALSE(z.isIntersecting(figur)) << t;
+        for (int u = t + 1; u < InventarMenue::TEILE; ++u) EXPECT_FALSE(z.isIntersecting(m->zaehler(u).getDimension())) << t << " " << u;
+    }
 
     s.helm = s.schuhe = s.handschuhe = s.schwert = s.ruestung = s.beinschienen = 30;
     auffrischen();

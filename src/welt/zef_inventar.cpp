@@ -233,12 +233,20 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
         add(&orden_icons[q], orden_pos[q][0], orden_pos[q][1]);
     }
 
-    const int zaehler_pos[TEILE][2] = {{105, 350}, {170, 370}, {130, 300}, {200, 285}, {85, 290}, {130, 130}};
+    // the counters stand in badges beside the figure, each with a small picture of its piece:
+    // on the figure they covered its face and belly
+    const char* plakette_bilder[TEILE] = {"data/mini_beinschienen.png", "data/schuh.png", "data/mini_ruestung.png",
+                                          "data/waffe_1.png", "data/handschuh.png", "data/helm.png"};
     for (int t = 0; t < TEILE; ++t) {
+        gcn::Image* b = bild(plakette_bilder[t], "p_plakette_image");
+        plakette_icons[t].setImage(b);
+        plakette_icons[t].setSize(b->getWidth(), b->getHeight());
+        plakette_icons[t].setVisible(false);
+        add(&plakette_icons[t]);
         zaehler_labels[t].setCaption(formatiert(t == HELM ? "%5d" : "%4d", 0));
         zaehler_labels[t].adjustSize();
         zaehler_labels[t].setVisible(false);
-        add(&zaehler_labels[t], zaehler_pos[t][0], zaehler_pos[t][1]);
+        add(&zaehler_labels[t]);
     }
 
     // the right column
@@ -260,6 +268,14 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
     // pictures are 30 or 40 pixels wide: centred in one column, the numbers line up
     int spalte = 0;
     for (gcn::Image* b : zeilen_bilder) spalte = std::max(spalte, b->getWidth());
+    // each picture has its name after the number; the buttons line up after the longest name
+    int namen_breite = 0;
+    for (int z = 0; z < ZEILEN; ++z) {
+        namen[z].setCaption(zef_text(TXT_INV_NAME_GOLD + z));
+        namen[z].adjustSize();
+        zef_auf_himbeere({&namen[z]});
+        namen_breite = std::max(namen_breite, namen[z].getWidth());
+    }
     int y = 50;
     for (int z = 0; z < ZEILEN; ++z) {
         gcn::Image* b = zeilen_bilder[z];
@@ -272,10 +288,13 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
         int hoehe = std::max(b->getHeight(), werte[z].getHeight());
         add(&zeilen_icons[z], 400 + (spalte - b->getWidth()) / 2, y + (hoehe - b->getHeight()) / 2);
         add(&werte[z], 400 + spalte + 10, y + (hoehe - werte[z].getHeight()) / 2);
-        if (gcn::PressButton* k = zeilen_knopf[z])
-            add(k, werte[z].getX() + werte[z].getWidth() + 10, y + (hoehe - k->getHeight()) / 2);
+        int namen_x = werte[z].getX() + werte[z].getWidth() + 8;
+        add(&namen[z], namen_x, werte[z].getY());
+        if (gcn::PressButton* k = zeilen_knopf[z]) add(k, namen_x + namen_breite + 10, y + (hoehe - k->getHeight()) / 2);
         y += hoehe + 10;
     }
+    knopf_x_mit_namen = namen[0].getX() + namen_breite + 10;
+    knopf_x_ohne_namen = namen[0].getX() + 2;
 
     // back and the two bonus-game columns
     knopfBauen(zurueck, zef_text(TXT_ZURUECK_SPIEL));
@@ -345,6 +364,31 @@ void InventarMenue::testLeisteAuffrischen()
     test_leiste.setVisible(stufe > 0);
     test_leiste.adjustLayout(1);
     test_leiste.setPosition(getWidth() - 10 - test_leiste.getWidth(), 10);
+
+    // the developers' test bar would cover the shop's buttons: the names give way to them
+    bool namen_zeigen = true;
+    for (gcn::PressButton* k : {&heil_verkaufen, &verz_verkaufen, &seil_top}) {
+        gcn::Rectangle r(knopf_x_mit_namen, k->getY(), k->getWidth(), k->getHeight());
+        if (test_leiste.isVisible() && r.isIntersecting(test_leiste.getDimension())) namen_zeigen = false;
+    }
+    for (auto& n : namen) n.setVisible(namen_zeigen);
+    for (gcn::PressButton* k : {&heil_verkaufen, &verz_verkaufen, &seil_top})
+        k->setX(namen_zeigen ? knopf_x_mit_namen : knopf_x_ohne_namen);
+}
+
+void InventarMenue::plaketteSetzen(int t)
+{
+    // one column right of the figure, from head to foot, each piece in a slot of its own so
+    // that a badge never moves when another one appears
+    const int reihe[TEILE] = {4, 5, 1, 3, 2, 0};   // greaves, shoes, breastplate, sword, gloves, helmet
+    const int x = FIGUR_X + 190, y = FIGUR_Y + 5 + 50 * reihe[t];
+    gcn::Icon& icon = plakette_icons[t];
+    ZaehlerLabel& zahl = zaehler_labels[t];
+    const std::string& text = zahl.getCaption();
+    // the digits start after the leading blanks of the counter's format
+    int blanks = zahl.getFont()->getWidth(text.substr(0, text.find_first_not_of(' ')));
+    icon.setPosition(x, y + (40 - icon.getHeight()) / 2);
+    zahl.setPosition(x + 40 + 8 - blanks, y + (40 - zahl.getHeight()) / 2);
 }
 
 void InventarMenue::auffrischen()
@@ -363,6 +407,8 @@ void InventarMenue::auffrischen()
         zaehler_labels[t].setVisible(n > 0 && !gold);
         zaehler_labels[t].setCaption(formatiert(t == HELM ? "%5d" : "%4d", n));
         zaehler_labels[t].adjustSize();
+        plakette_icons[t].setVisible(zaehler_labels[t].isVisible());
+        plaketteSetzen(t);
     }
     for (int q = 0; q < 7; ++q) orden_icons[q].setVisible((s.erledigte_quests & (1 << q)) != 0);
 

@@ -104,6 +104,7 @@ public:
 private:
     gcn::Image* bild(const char* pfad, const char* member);
     void auffrischen();
+    void plaketteSetzen(int teil);
     void testLeisteAuffrischen();
     void topDreiZeigen(int zeile);
     void textZeigen();
@@ -119,6 +120,7 @@ private:
     gcn::Icon overlays[TEILE];
     bool overlay_gold[TEILE] = {};
     ZaehlerLabel zaehler_labels[TEILE];
+    gcn::Icon plakette_icons[TEILE];
     gcn::Icon orden_icons[7];
 
     gcn::Image* p_amulett_silber = nullptr;
@@ -126,6 +128,8 @@ private:
     bool amulett_gold = false;
     gcn::Icon zeilen_icons[ZEILEN];
     gcn::Label werte[ZEILEN];
+    gcn::Label namen[ZEILEN];
+    int knopf_x_mit_namen = 0, knopf_x_ohne_namen = 0;
     gcn::PressButton heil_verkaufen;
     gcn::PressButton verz_verkaufen;
     gcn::PressButton seil_top;
