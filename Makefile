@@ -46,14 +46,25 @@ $(BUILD)/fuzz/%: fuzz/%.cpp $(FUZZ_SRC) gfw2/*.h
 	@mkdir -p $(BUILD)/fuzz
 	clang++ $(FUZZ_FLAGS) $< $(FUZZ_SRC) -lguichan -o $@
 
-fuzz: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang
-	$(BUILD)/fuzz/fuzz_ini -max_total_time=300 fuzz/corpus_ini
-	$(BUILD)/fuzz/fuzz_lang -max_total_time=300 fuzz/corpus_lang
+# Inputs up to a megabyte, so slowness that grows with the size of a file can show.
+FUZZ_MAX_LEN := 1048576
 
+fuzz: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang
+	$(BUILD)/fuzz/fuzz_ini -max_total_time=300 -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=$(BUILD)/fuzz/ fuzz/corpus_ini
+	$(BUILD)/fuzz/fuzz_lang -max_total_time=300 -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=$(BUILD)/fuzz/ fuzz/corpus_lang
+
+# Each run's output goes to a log, so nothing stands between the fuzzer's exit status
+# and make: a crash, a leak or a time-out fails the target and shows the log's end.
 fuzz-smoke: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang
-	@mkdir -p $(BUILD)/fuzz/work_ini $(BUILD)/fuzz/work_lang
-	@$(BUILD)/fuzz/fuzz_ini -max_total_time=10 -timeout=5 $(BUILD)/fuzz/work_ini fuzz/corpus_ini 2>&1 | tail -n 2
-	@$(BUILD)/fuzz/fuzz_lang -max_total_time=10 -timeout=5 $(BUILD)/fuzz/work_lang fuzz/corpus_lang 2>&1 | tail -n 2
+	@for t in ini lang; do \
+	  mkdir -p $(BUILD)/fuzz/work_$$t; \
+	  if $(BUILD)/fuzz/fuzz_$$t -max_total_time=10 -timeout=5 -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=$(BUILD)/fuzz/ \
+	       $(BUILD)/fuzz/work_$$t fuzz/corpus_$$t >$(BUILD)/fuzz/smoke_$$t.log 2>&1; then \
+	    tail -n 1 $(BUILD)/fuzz/smoke_$$t.log; \
+	  else \
+	    tail -n 40 $(BUILD)/fuzz/smoke_$$t.log; echo "fuzz_$$t found a fault; the input is in $(BUILD)/fuzz/"; exit 1; \
+	  fi; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD).cmake.log

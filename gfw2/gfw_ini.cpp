@@ -10,6 +10,8 @@
 #include <memory>
 
 namespace {
+const char* const BOM = "\xef\xbb\xbf";
+
 std::string trim(const std::string& s)
 {
     size_t a = 0, b = s.size();
@@ -55,7 +57,7 @@ void GfwIniFile::parse(const std::string& text)
     data.clear();
     std::string current;
     // editors may put a byte order mark before the first section
-    size_t pos = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
+    size_t pos = text.compare(0, 3, BOM) == 0 ? 3 : 0;
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();
@@ -87,6 +89,8 @@ std::string GfwIniFile::serialize() const
         }
         for (const auto& e : s.entries) out += e.first + " = " + e.second + "\n";
     }
+    // the reader takes a mark at the start for the file's own and drops it
+    if (out.compare(0, 3, BOM) == 0) out.insert(0, BOM);
     return out;
 }
 

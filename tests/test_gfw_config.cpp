@@ -55,6 +55,26 @@ TEST(GfwIni, MalformedBytesNeitherHangNorCrash)
     EXPECT_EQ(2147483647, v);
 }
 
+TEST(GfwIni, AKeyOrSectionThatStartsWithAByteOrderMarkComesBack)
+{
+    // a mark at the very start of a file is the encoding's, so the writer must not
+    // let a name's own leading mark stand there alone
+    for (const std::string& text : {std::string("[]\n\xef\xbb\xbf" "d="), std::string("\xef\xbb\xbf\xef\xbb\xbf" "k = 1\n"),
+                                   std::string("\xef\xbb\xbf[\xef\xbb\xbf" "Anna]\nb = 1\n")}) {
+        GfwIniFile ini;
+        ini.parse(text);
+        GfwIniFile again;
+        again.parse(ini.serialize());
+        EXPECT_EQ(ini.serialize(), again.serialize());
+        EXPECT_EQ(ini.sections(), again.sections());
+    }
+    GfwIniFile ini;
+    ini.parse("[]\n\xef\xbb\xbf" "d=");
+    GfwIniFile again;
+    again.parse(ini.serialize());
+    EXPECT_NE(nullptr, again.find("", "\xef\xbb\xbf" "d"));
+}
+
 TEST(GfwIni, FailedWriteKeepsTheOldFile)
 {
     std::string dir = zef_temp_dir("ini");
