@@ -10,6 +10,8 @@
 #include "zef_spieler.h"
 
 #include <benchmark/benchmark.h>
+#include <guichan/graphics.hpp>
+#include <guichan/widgets/label.hpp>
 
 static void BM_FrameAtMainMenu(benchmark::State& state)
 {
@@ -49,3 +51,23 @@ static void BM_FrameAtAdventureScreen(benchmark::State& state)
     state.SetLabel(state.range(0) ? "whole map revealed" : "start of a world");
 }
 BENCHMARK(BM_FrameAtAdventureScreen)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+static void BM_LongNameInALabel(benchmark::State& state)
+{
+    // a hand-edited player file may hold a name of any length; the label shows what fits
+    ZefHeadless h(ZEF_RUN_DIR);
+    std::string name;
+    for (int i = 0; i < state.range(0); ++i) name += static_cast<char>('A' + i % 26);
+    gcn::Label label(name);
+    label.setSize(390, label.getFont()->getHeight());
+    gcn::Graphics* g = h.loop->screenGui()->getGraphics();
+    for (auto _ : state) {
+        g->_beginDraw();
+        g->pushClipArea(gcn::Rectangle(20, 100, label.getWidth(), label.getHeight()));
+        label.draw(g);
+        g->popClipArea();
+        g->_endDraw();
+    }
+    state.SetLabel("draw a name of this many characters into a 390 pixel label");
+}
+BENCHMARK(BM_LongNameInALabel)->Arg(20)->Arg(100000)->Unit(benchmark::kMicrosecond);

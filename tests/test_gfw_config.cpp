@@ -75,6 +75,51 @@ TEST(GfwIni, AKeyOrSectionThatStartsWithAByteOrderMarkComesBack)
     EXPECT_NE(nullptr, again.find("", "\xef\xbb\xbf" "d"));
 }
 
+TEST(GfwIni, ManySectionsAndLongSectionsKeepFileOrderThroughTheIndex)
+{
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "[s" + std::to_string(2999 - i) + "]\nb = " + std::to_string(i) + "\n";
+    text += "[lang]\n";
+    for (int k = 0; k < 200; ++k) text += "k" + std::to_string(k) + " = " + std::to_string(k) + "\n";
+    GfwIniFile ini;
+    ini.parse(text);
+    std::vector<std::string> s = ini.sections();
+    ASSERT_EQ(3001u, s.size());
+    EXPECT_EQ("s2999", s.front());
+    EXPECT_EQ("s0", s[2999]);
+    EXPECT_EQ("lang", s.back());
+    for (int i = 0; i < 3000; i += 7) EXPECT_EQ(2999 - i, ini.get_int("s" + std::to_string(i), "b", -1));
+    for (int k = 0; k < 200; ++k) EXPECT_EQ(k, ini.get_int("lang", "k" + std::to_string(k), -1));
+
+    // changes after the parse: a value replaced in place, a key added at the end, a section removed
+    ini.set("lang", "k150", "x");
+    ini.set("lang", "neu", "y");
+    ini.set("s5", "c", "z");
+    ASSERT_TRUE(ini.remove_section("s1000"));
+    EXPECT_FALSE(ini.has_section("s1000"));
+    EXPECT_EQ("x", ini.get_string("lang", "k150", ""));
+    EXPECT_EQ("z", ini.get_string("s5", "c", ""));
+    EXPECT_EQ(2994, ini.get_int("s5", "b", -1));
+    EXPECT_EQ(0, ini.get_int("s2999", "b", -1));
+    const GfwIniFile::Section* lang = ini.section("lang");
+    ASSERT_NE(nullptr, lang);
+    EXPECT_EQ("neu", lang->entries.back().first);
+    EXPECT_EQ("k150", lang->entries[150].first);
+
+    GfwIniFile again;
+    again.parse(ini.serialize());
+    EXPECT_EQ(ini.serialize(), again.serialize());
+    EXPECT_EQ(3000u, again.sections().size());
+
+    int64_t v = 0;
+    EXPECT_TRUE(gfw_parse_int64("4102444800", v));
+    EXPECT_EQ(4102444800LL, v);
+    EXPECT_TRUE(gfw_parse_int64("-99999999999999999999999", v));
+    EXPECT_EQ(INT64_MIN, v);
+    EXPECT_TRUE(gfw_parse_int64("99999999999999999999999", v));
+    EXPECT_EQ(INT64_MAX, v);
+}
+
 TEST(GfwIni, FailedWriteKeepsTheOldFile)
 {
     std::string dir = zef_temp_dir("ini");

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 Spieler gzef_aktueller_spieler;
@@ -206,11 +207,13 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
     s = Spieler();
     s.name = name;
     korrigiert = false;
+    const GfwIniFile::Section* abschnitt = ini.section(name);
+    if (!abschnitt) return false;
     for (const Schluessel& k : SCHLUESSEL) {
         if (k.art == Art::Flag) {
-            s.*k.flag = ini.get_int(name, k.key, 0) != 0;
+            s.*k.flag = abschnitt->get_int(k.key, 0) != 0;
         } else if (k.art == Art::Punkte) {
-            double d = std::trunc(ini.get_float(name, k.key, -1.0));
+            double d = std::trunc(abschnitt->get_float(k.key, -1.0));
             if (d < 0) return false;
             // the game's rules never go past 999; more would trip the level-up check
             if (d > 999) {
@@ -219,7 +222,7 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
             }
             s.*k.zahl = static_cast<int>(d);
         } else {
-            int v = ini.get_int(name, k.key, k.bereich == Bereich::Level ? -1 : 0);
+            int v = abschnitt->get_int(k.key, k.bereich == Bereich::Level ? -1 : 0);
             int lo = INT_MIN, hi = INT_MAX;
             switch (k.bereich) {
             case Bereich::Frei: break;
@@ -254,16 +257,6 @@ bool unsterblichen_lesen(const GfwIniFile& ini, const std::string& name, Unsterb
     u.datum = ini.get_int(name, "u2", 0);
     u.quests = ini.get_int(name, "u3", 0);
     return u.level >= 0 && u.datum >= 0;
-}
-
-// A name that would not come back from the file as the same section is not written.
-bool als_abschnitt_schreibbar(const std::string& name)
-{
-    if (name.empty() || name.find('\n') != std::string::npos) return false;
-    GfwIniFile probe;
-    probe.parse("[" + name + "]\nb = 1\n");
-    std::vector<std::string> s = probe.sections();
-    return s.size() == 1 && s[0] == name;
 }
 
 void ordner_anlegen(const std::string& ordner)
@@ -323,19 +316,19 @@ void spieler_datei_schreiben()
 {
     DateiZustand& z = zustand(spieler_zustand, spieler_pfad());
     GfwIniFile ini;
-    char zahl[64];
     for (const auto& e : gzef_alle_spieler) {
         const Spieler& s = e.second;
-        if (!als_abschnitt_schreibbar(e.first)) {
+        if (!GfwIniFile::writable_section_name(e.first)) {
             gfw_debug(0, 0, "a player name that the file cannot hold is not stored (%zu bytes)", e.first.size());
             continue;
         }
+        GfwIniFile::Section& abschnitt = ini.add_section(e.first);
+        abschnitt.entries.reserve(std::size(SCHLUESSEL));
         for (const Schluessel& k : SCHLUESSEL) {
-            if (k.art == Art::Flag) snprintf(zahl, sizeof zahl, "%d", s.*k.flag ? 1 : 0);
             // the points are whole, so the six decimals are always zeros; no locale can turn the dot into a comma
-            else if (k.art == Art::Punkte) snprintf(zahl, sizeof zahl, "%d.000000", s.*k.zahl);
-            else snprintf(zahl, sizeof zahl, "%d", s.*k.zahl);
-            ini.set(e.first, k.key, zahl);
+            if (k.art == Art::Flag) abschnitt.set(k.key, s.*k.flag ? "1" : "0");
+            else if (k.art == Art::Punkte) abschnitt.set(k.key, std::to_string(s.*k.zahl) + ".000000");
+            else abschnitt.set(k.key, std::to_string(s.*k.zahl));
         }
     }
     ini_speichern(z, ini);
@@ -346,7 +339,7 @@ void unsterbliche_datei_schreiben()
     DateiZustand& z = zustand(unsterbliche_zustand, unsterbliche_pfad());
     GfwIniFile ini;
     for (const auto& e : gzef_unsterbliche) {
-        if (!als_abschnitt_schreibbar(e.first)) {
+        if (!GfwIniFile::writable_section_name(e.first)) {
             gfw_debug(0, 0, "a hall-of-fame name that the file cannot hold is not stored (%zu bytes)", e.first.size());
             continue;
         }
