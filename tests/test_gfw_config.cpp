@@ -120,6 +120,30 @@ TEST(GfwIni, ManySectionsAndLongSectionsKeepFileOrderThroughTheIndex)
     EXPECT_EQ(INT64_MAX, v);
 }
 
+TEST(GfwIni, ARepeatedSectionKeepsItsFirstPlaceAndKeysAndIsLogged)
+{
+    const std::string text = "[a]\nk = 1\n[b]\nk = 2\n[a]\nk = 3\nm = 4\n[c]\nk = 5\n[b]\n";
+    GfwIniFile ini;
+    ini.parse(text);
+    EXPECT_EQ(std::vector<std::string>({"a", "b", "c"}), ini.sections());
+    EXPECT_EQ(1, ini.get_int("a", "k", -1));
+    EXPECT_EQ(-1, ini.get_int("a", "m", -1));
+    EXPECT_EQ(5, ini.get_int("c", "k", -1));
+    EXPECT_EQ(5, ini.stats().header_lines);
+    EXPECT_EQ(2, ini.stats().repeated_sections);
+    EXPECT_EQ("a", ini.stats().first_repeated);
+
+    std::string dir = zef_temp_dir("dup");
+    write(dir + "d.ini", text);
+    ggfw_console.clear();
+    GfwIniFile file;
+    ASSERT_TRUE(file.load(dir + "d.ini"));
+    EXPECT_EQ(1, file.get_int("a", "k", -1));
+    bool logged = false;
+    for (const auto& l : ggfw_console) logged = logged || l.text.find("[a]") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 TEST(GfwIni, FailedWriteKeepsTheOldFile)
 {
     std::string dir = zef_temp_dir("ini");
@@ -179,6 +203,14 @@ TEST(GfwSettings, RootsAndSearchPath)
     EXPECT_EQ(dir + "xdg/Zw/zef.log", s.log_file_path);
     EXPECT_EQ(gcn::Color(10, 130, 20, 255), s.back_color);   // two numbers leave the default
     EXPECT_EQ(gcn::Color(1, 2, 3, 255), s.button_color);
+
+    // the first three of four numbers are taken, as the library's reader does
+    write(dir + "a4.ini", "[gfwk]\nusr_root_dir = */Zw/\nback_color = 4 5 6 7\nbutton_color = 8 9 10 x\n");
+    gfw_config::set_config_file(dir + "a4.ini");
+    GfwAppSettings s4;
+    s4.init("ZifferZwerg", "zef");
+    EXPECT_EQ(gcn::Color(4, 5, 6, 255), s4.back_color);
+    EXPECT_EQ(gcn::Color(8, 9, 10, 255), s4.button_color);
 
     write(dir + "b.ini", "[gfwk]\nusr_root_dir = " + dir + "r/../r2/\ndev_data_dir =\n");
     gfw_config::set_config_file(dir + "b.ini");
@@ -258,6 +290,16 @@ TEST(GfwStrings, LanguageFileGrammar)
     EXPECT_STREQ("tab", mgr.getString(3));
     EXPECT_THROW(mgr.getString(2), GfwException);
     EXPECT_THROW(mgr.load_file(dir + "none.txt"), GfwException);
+
+    // 1023 characters of a line are used, the 1024th is dropped, the rest is a line of its own
+    std::string lang = "5 " + std::string(1021, 'x') + "Y6 rest\n7 " + std::string(1021, 'z') + "\n8 after\n";
+    write(dir + "zef.yy.txt", lang);
+    GfwStringMgr lang_mgr;
+    lang_mgr.load_file(dir + "zef.yy.txt");
+    EXPECT_EQ(std::string(1021, 'x'), lang_mgr.getString(5));
+    EXPECT_STREQ("rest", lang_mgr.getString(6));
+    EXPECT_EQ(std::string(1021, 'z'), lang_mgr.getString(7));   // exactly 1023 with its line break
+    EXPECT_STREQ("after", lang_mgr.getString(8));
 }
 
 TEST(GfwStrings, UserIniLanguageOverridesLangIni)
