@@ -56,31 +56,39 @@ struct Registration {
     bool game_running;
     bool exit_state;
 };
+
+const Registration table[] = {
+    {ZEF_ENDE, nullptr, 1, false, true},
+    {ZEF_HAUPTMENUE, create<HauptMenue>, 1, false, false},
+    {ZEF_SPIELERMENUE, create<SpielerMenue>, 1, false, false},
+    {ZEF_CREDITS, create<CreditsMenue>, 3, false, false},
+    {ZEF_START, create<StartMenue>, 2, true, false},
+    {ZEF_INVENTAR, create<InventarMenue>, 2, false, false},
+    {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
+    {ZEF_BUBBLE, placeholder, 3, false, false},
+    {ZEF_JUWEL, placeholder, 3, false, false},
+    {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
+    {ZEF_SEIL, create<SeilMenue>, 3, false, false},
+    {ZEF_CLOCK, placeholder, 3, false, false},
+    {ZEF_CLOCK2, placeholder, 3, false, false},
+    {ZEF_WALL, placeholder, 3, false, false},
+    {ZEF_BURG, create<BurgMenue>, 3, false, false},
+    {ZEF_BRUCH, placeholder, 3, false, false},
+    {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
+    {ZEF_PILZ, placeholder, 3, false, false},
+    {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
+    {ZEF_QUEST, create<QuestMenue>, 3, false, false},
+};
 }
 
 void zef_register_screens()
 {
-    const Registration table[] = {
-        {ZEF_ENDE, nullptr, 1, false, true},
-        {ZEF_HAUPTMENUE, create<HauptMenue>, 1, false, false},
-        {ZEF_SPIELERMENUE, create<SpielerMenue>, 1, false, false},
-        {ZEF_CREDITS, create<CreditsMenue>, 3, false, false},
-        {ZEF_START, create<StartMenue>, 2, true, false},
-        {ZEF_INVENTAR, create<InventarMenue>, 2, false, false},
-        {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
-        {ZEF_BUBBLE, placeholder, 3, false, false},
-        {ZEF_JUWEL, placeholder, 3, false, false},
-        {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
-        {ZEF_SEIL, create<SeilMenue>, 3, false, false},
-        {ZEF_CLOCK, placeholder, 3, false, false},
-        {ZEF_CLOCK2, placeholder, 3, false, false},
-        {ZEF_WALL, placeholder, 3, false, false},
-        {ZEF_BURG, create<BurgMenue>, 3, false, false},
-        {ZEF_BRUCH, placeholder, 3, false, false},
-        {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
-        {ZEF_PILZ, placeholder, 3, false, false},
-        {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
-        {ZEF_QUEST, create<QuestMenue>, 3, false, false},
-    };
     for (const auto& r : table) ggfw_menu_handler.registerMenu(r.id, r.creator, r.policy, r.game_running, r.exit_state);
+}
+
+bool zef_screen_spielbar(int id)
+{
+    for (const auto& r : table)
+        if (r.id == id) return r.creator && r.creator != placeholder;
+    return false;
 }

@@ -44,5 +44,7 @@ private:
 
 // Registers all twenty screens with the menu handler, in start-up order.
 void zef_register_screens();
+// False while a screen is only a placeholder: a game that cannot start yet.
+bool zef_screen_spielbar(int id);
 
 #endif

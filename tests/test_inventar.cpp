@@ -197,33 +197,34 @@ TEST_F(InventarTest, SellingTakesTwoPotionsForOneGoldAndStores)
     EXPECT_EQ(1, f.verzoegertraenke);
 }
 
-TEST_F(InventarTest, BonusGamesCostFiveGoldAndComeBackRefreshed)
+TEST_F(InventarTest, BonusGamesTakeNoGoldWhileTheyCannotStart)
 {
+    // both bonus games are placeholders so far: their play buttons stay off, whatever the gold
+    ASSERT_FALSE(zef_screen_spielbar(ZEF_JUWEL));
+    ASSERT_FALSE(zef_screen_spielbar(ZEF_BUBBLE));
+    EXPECT_TRUE(zef_screen_spielbar(ZEF_KISTEN));
     spieler_anlegen("Tilda");
     gzef_aktueller_spieler.gold = 4;
     InventarMenue* m = oeffnen();
     EXPECT_FALSE(m->knopf("juwel_spielen").isEnabled());
     EXPECT_FALSE(m->knopf("bubble_spielen").isEnabled());
 
-    gzef_aktueller_spieler.gold = 5;
-    auffrischen();
-    ASSERT_TRUE(m->knopf("juwel_spielen").pressIfEnabled());
-    h->frames(2);
-    EXPECT_EQ(ZEF_JUWEL, screen());
-    EXPECT_EQ(0, gzef_aktueller_spieler.gold);
-    EXPECT_EQ(0, gespeichert().gold);
-
-    taste(gcn::Key::ESCAPE, 2);
-    EXPECT_EQ(ZEF_INVENTAR, screen());
-    EXPECT_FALSE(m->knopf("juwel_spielen").isEnabled());
-    EXPECT_EQ("    0", m->wertLabel(InventarMenue::Z_GOLD).getCaption());
-
     gzef_aktueller_spieler.gold = 11;
+    spieler_speichern();
     auffrischen();
-    ASSERT_TRUE(m->knopf("bubble_spielen").pressIfEnabled());
-    h->frames(2);
-    EXPECT_EQ(ZEF_BUBBLE, screen());
-    EXPECT_EQ(6, gzef_aktueller_spieler.gold);
+    EXPECT_EQ("   11", m->wertLabel(InventarMenue::Z_GOLD).getCaption());
+    for (const char* knopf : {"juwel_spielen", "bubble_spielen"}) {
+        EXPECT_FALSE(m->knopf(knopf).pressIfEnabled()) << knopf;
+        // a click that reaches the button anyway takes nothing either
+        m->action(gcn::ActionEvent(&m->knopf(knopf), ""));
+        h->frames(2);
+        EXPECT_EQ(ZEF_INVENTAR, screen()) << knopf;
+        EXPECT_EQ(11, gzef_aktueller_spieler.gold) << knopf;
+        EXPECT_EQ(11, gespeichert().gold) << knopf;
+    }
+    // their rules and top-three lists are there all the same
+    EXPECT_TRUE(m->knopf("juwel_regeln").isEnabled());
+    EXPECT_TRUE(m->knopf("bubble_top").isEnabled());
 }
 
 TEST_F(InventarTest, EscapeAndBackReturnToTheCallingScreen)

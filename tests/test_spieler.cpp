@@ -656,6 +656,25 @@ TEST_F(SpielerDatei, AFileThatReadsAsLessThanItHoldsIsCopiedBeforeTheFirstStore)
     EXPECT_EQ(kaputt + "[Eva]\nb = 1\n", lesen(datei() + ".bak2"));
 }
 
+TEST_F(SpielerDatei, AByteOrderMarkNeedsNoCopyButARepeatedProfileDoes)
+{
+    schreiben(datei(), "\xef\xbb\xbf[Anna]\nb = 2\nd = 10\n[Ben]\nb = 1\nd = 0\n");
+    spieler_laden();
+    EXPECT_EQ(2u, gzef_alle_spieler.size());
+    spieler_anlegen("Cem");
+    EXPECT_FALSE(gfw_exists(datei() + ".bak"));
+
+    // the first of two sections of one name is the profile; the file is kept before it is replaced
+    neustart();
+    const std::string doppelt = "[Anna]\nb = 2\nd = 10\n[Ben]\nb = 1\nd = 0\n[Anna]\nb = 9\nd = 0\n";
+    schreiben(datei(), doppelt);
+    spieler_laden();
+    EXPECT_EQ(2, gzef_alle_spieler["Anna"].level);
+    EXPECT_TRUE(log_hat("[Anna]"));
+    spieler_anlegen("Cem");
+    EXPECT_EQ(doppelt, lesen(datei() + ".bak"));
+}
+
 TEST_F(SpielerDatei, AStoreBeforeAnyLoadKeepsTheProfilesOfTheFile)
 {
     schreiben(datei(), "[Alt]\nb = 5\nd = 0\n");

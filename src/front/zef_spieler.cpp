@@ -155,49 +155,18 @@ DateiZustand& zustand(DateiZustand& z, const std::string& pfad)
     return z;
 }
 
-std::string trimmen(const std::string& s)
-{
-    size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
-    return s.substr(a, b - a);
-}
-
-// Counts section header lines and lines the ini reader cannot use, so that a
-// file that reads as less than it holds is noticed.
-void zeilen_zaehlen(const std::string& text, int& abschnitte, int& kaputt)
-{
-    abschnitte = 0;
-    kaputt = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        std::string zeile = trimmen(text.substr(pos, nl - pos));
-        pos = nl + 1;
-        if (zeile.empty() || zeile[0] == '#' || zeile[0] == ';') continue;
-        if (zeile[0] == '[') {
-            ++abschnitte;
-            size_t zu = zeile.rfind(']');
-            if (zu == std::string::npos || zu == 0) ++kaputt;
-            continue;
-        }
-        size_t eq = zeile.find('=');
-        if (eq == std::string::npos || trimmen(zeile.substr(0, eq)).empty()) ++kaputt;
-    }
-}
-
 enum class Lesen { Fehlt, Gelesen, Unlesbar };
 
+// abschnitte counts the section headers of the file and kaputt the lines the reader
+// could not use, so that a file that reads as less than it holds is noticed.
 Lesen datei_lesen(const std::string& pfad, GfwIniFile& ini, int& abschnitte, int& kaputt)
 {
     ini.clear();
     abschnitte = kaputt = 0;
     if (!gfw_exists(pfad)) return Lesen::Fehlt;
-    std::string text;
-    if (!gfw_read_file(pfad, text)) return Lesen::Unlesbar;
-    ini.parse(text);
-    zeilen_zaehlen(text, abschnitte, kaputt);
+    if (!ini.load(pfad)) return Lesen::Unlesbar;
+    abschnitte = ini.stats().header_lines;
+    kaputt = ini.stats().unusable_lines;
     return Lesen::Gelesen;
 }
 

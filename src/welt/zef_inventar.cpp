@@ -364,8 +364,8 @@ void InventarMenue::auffrischen()
     amulett_gold = s.amulette >= ZEF_AMULETT_GOLD_AB;
     zeilen_icons[Z_AMULETT].setImage(amulett_gold ? p_amulett_gold : p_amulett_silber);
 
-    juwel_spielen.setEnabled(s.gold >= ZEF_BONUS_PREIS);
-    bubble_spielen.setEnabled(s.gold >= ZEF_BONUS_PREIS);
+    juwel_spielen.setEnabled(s.gold >= ZEF_BONUS_PREIS && zef_screen_spielbar(ZEF_JUWEL));
+    bubble_spielen.setEnabled(s.gold >= ZEF_BONUS_PREIS && zef_screen_spielbar(ZEF_BUBBLE));
     heil_verkaufen.setEnabled(s.heiltraenke > 1);
     verz_verkaufen.setEnabled(s.verzoegertraenke > 1);
     testLeisteAuffrischen();
@@ -431,10 +431,12 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         spieler_speichern();
         auffrischen();
     } else if (q == &juwel_spielen || q == &bubble_spielen) {
-        if (s.gold < ZEF_BONUS_PREIS) return;
+        const int spiel = q == &juwel_spielen ? ZEF_JUWEL : ZEF_BUBBLE;
+        // no gold for a game that cannot start yet
+        if (s.gold < ZEF_BONUS_PREIS || !zef_screen_spielbar(spiel)) return;
         s.gold -= ZEF_BONUS_PREIS;
         spieler_speichern();
-        ggfw_menu_handler.callMenu(q == &juwel_spielen ? ZEF_JUWEL : ZEF_BUBBLE);
+        ggfw_menu_handler.callMenu(spiel);
     } else if (q == &juwel_regeln) {
         meldung(zef_text(TXT_INV_JUWEL_REGELN_TITEL), zef_text(TXT_INV_JUWEL_REGELN));
     } else if (q == &bubble_regeln) {
