@@ -169,11 +169,15 @@ TEST_F(SpielerDatei, EveryFieldUnderItsKeyInFileOrder)
     s.name = "Kim";
     int* zahlen[] = {&s.level, &s.gold, &s.erfahrungs_punkte, &s.heiltraenke, &s.verzoegertraenke,
                      &s.reserve_j, &s.beinschienen, &s.ringe, &s.amulette, &s.armreifen, &s.seil_rekord,
-                     &s.reserve_p, &s.schlangen_rekord, &s.juwel_rekord, &s.kisten_schnitt, &s.befriedet_am,
+                     &s.reserve_p, &s.schlangen_rekord, &s.juwel_rekord, &s.kisten_schnitt, nullptr,
                      &s.erledigte_quests, &s.welten_befriedet, &s.bubble_rekord, &s.traenen, &s.zauberpilze,
                      &s.knochen, &s.felle, &s.eier, &s.sprungfedern, &s.quest_gegenstaende, &s.tempo};
     int wert = 2;
-    for (int* z : zahlen) *z = wert++;
+    for (int* z : zahlen) {
+        if (z) *z = wert;
+        else s.befriedet_am = wert;   // 64 bits wide, in the same place of the file
+        ++wert;
+    }
     s.ruestung = 30;
     s.helm = 31;
     s.schwert = 32;
@@ -455,6 +459,34 @@ TEST_F(SpielerDatei, RetiringAKnownNameKeepsTheOlderEntryButRemovesTheProfile)
     EXPECT_EQ("[Anna]\nu1 = 9\nu2 = 1000\nu3 = 1\n\n[Ben]\nu1 = 4\nu2 = 2000\nu3 = 0\n\n"
               "[Cem]\nu1 = 5\nu2 = 1700000000\nu3 = 69\n",
               lesen(ruhmeshalle()));
+}
+
+TEST_F(SpielerDatei, DatesAfter2038StayInTheHallOfFameAndTheProfile)
+{
+    const int64_t im_jahr_2100 = 4102444800LL;   // 1.1.2100
+    gfw_time_set_s(im_jahr_2100);
+    spieler_anlegen("Zukunft");
+    spieler_anlegen("Spaeter");
+    gzef_aktueller_spieler.befriedet_am = im_jahr_2100 + 5;
+    spieler_speichern();
+    gzef_aktueller_spieler = gzef_alle_spieler["Zukunft"];
+    unsterblich_machen();
+
+    neustart();
+    spieler_laden();
+    unsterbliche_laden();
+    ASSERT_EQ(1u, gzef_unsterbliche.count("Zukunft"));
+    EXPECT_EQ(im_jahr_2100, gzef_unsterbliche["Zukunft"].datum);
+    EXPECT_EQ(im_jahr_2100 + 5, gzef_alle_spieler["Spaeter"].befriedet_am);
+    EXPECT_NE(std::string::npos, lesen(ruhmeshalle()).find("u2 = 4102444800\n"));
+
+    // an entry that a 32-bit store wrapped below zero after 2038 is read as the date it was
+    neustart();
+    schreiben(ruhmeshalle(), "[Alt]\nu1 = 3\nu2 = -2147483000\nu3 = 0\n[Heute]\nu1 = 2\nu2 = 1700000000\n");
+    unsterbliche_laden();
+    ASSERT_EQ(2u, gzef_unsterbliche.size());
+    EXPECT_EQ(2147484296LL, gzef_unsterbliche["Alt"].datum);
+    EXPECT_EQ(1700000000LL, gzef_unsterbliche["Heute"].datum);
 }
 
 // ---- names ----

@@ -74,7 +74,7 @@ const int ZAEHLER_GRENZE = 1000000;
 // and no picture, so it cannot be carried on.
 const int QUEST_SCHRITTE[7] = {3, 3, 3, 3, 3, 4, 3};
 
-enum class Art { Zahl, Punkte, Flag };
+enum class Art { Zahl, Punkte, Flag, Datum };
 
 // How a hand-edited value is brought into range on load.
 enum class Bereich {
@@ -90,6 +90,7 @@ struct Schluessel {
     int Spieler::*zahl;
     bool Spieler::*flag;
     Bereich bereich;
+    int64_t Spieler::*datum = nullptr;
 };
 
 // Keys in the order of the file.
@@ -111,7 +112,7 @@ const Schluessel SCHLUESSEL[] = {
     {"n", Art::Zahl, &Spieler::amulette, nullptr, Bereich::NichtNegativ},
     {"y", Art::Zahl, &Spieler::armreifen, nullptr, Bereich::NichtNegativ},
     {"z", Art::Zahl, &Spieler::seil_rekord, nullptr, Bereich::NichtNegativ},
-    {"o", Art::Zahl, &Spieler::befriedet_am, nullptr, Bereich::Frei},
+    {"o", Art::Datum, nullptr, nullptr, Bereich::Frei, &Spieler::befriedet_am},
     {"p", Art::Zahl, &Spieler::reserve_p, nullptr, Bereich::Frei},
     {"q", Art::Zahl, &Spieler::schlangen_rekord, nullptr, Bereich::NichtNegativ},
     {"r", Art::Zahl, &Spieler::juwel_rekord, nullptr, Bereich::NichtNegativ},
@@ -181,6 +182,8 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
     for (const Schluessel& k : SCHLUESSEL) {
         if (k.art == Art::Flag) {
             s.*k.flag = abschnitt->get_int(k.key, 0) != 0;
+        } else if (k.art == Art::Datum) {
+            s.*k.datum = abschnitt->get_int64(k.key, 0);
         } else if (k.art == Art::Punkte) {
             double d = std::trunc(abschnitt->get_float(k.key, -1.0));
             if (d < 0) return false;
@@ -223,8 +226,10 @@ bool unsterblichen_lesen(const GfwIniFile& ini, const std::string& name, Unsterb
     u = Unsterblicher();
     u.name = name;
     u.level = ini.get_int(name, "u1", -1);
-    u.datum = ini.get_int(name, "u2", 0);
+    u.datum = ini.get_int64(name, "u2", 0);
     u.quests = ini.get_int(name, "u3", 0);
+    // a date past 2038 that a 32-bit store turned negative is read back as the unsigned date it was
+    if (u.datum < 0 && u.datum >= INT32_MIN) u.datum += INT64_C(1) << 32;
     return u.level >= 0 && u.datum >= 0;
 }
 
@@ -296,6 +301,7 @@ void spieler_datei_schreiben()
         for (const Schluessel& k : SCHLUESSEL) {
             // the points are whole, so the six decimals are always zeros; no locale can turn the dot into a comma
             if (k.art == Art::Flag) abschnitt.set(k.key, s.*k.flag ? "1" : "0");
+            else if (k.art == Art::Datum) abschnitt.set(k.key, std::to_string(s.*k.datum));
             else if (k.art == Art::Punkte) abschnitt.set(k.key, std::to_string(s.*k.zahl) + ".000000");
             else abschnitt.set(k.key, std::to_string(s.*k.zahl));
         }
@@ -453,7 +459,7 @@ void unsterblich_machen()
     Unsterblicher u;
     u.name = s.name;
     u.level = s.level;
-    u.datum = static_cast<int>(gfw_time_s());
+    u.datum = gfw_time_s();
     u.quests = s.erledigte_quests;
     gzef_denkmal = u;
     gzef_unsterbliche.emplace(u.name, u);

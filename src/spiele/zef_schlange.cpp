@@ -220,7 +220,7 @@ void SchlaMenue::pruefen()
         // slow answers give negative points; they lower the experience, never below 0
         punkteGutschreiben(punkte, true);
         s.welten_befriedet += 1;
-        s.befriedet_am = static_cast<int>(gfw_time_s());
+        s.befriedet_am = gfw_time_s();
         abschliessen(true);
     } else {
         antwort_icon.setImage(p_smile_image);
