@@ -2,6 +2,7 @@
 // under 20 ms, 100 000 under a second, each way.
 #include "gfw_error.h"
 #include "gfw_settings.h"
+#include "zef_killlauf.h"
 #include "zef_spieler.h"
 
 #include <benchmark/benchmark.h>
@@ -73,3 +74,30 @@ void BM_SpielerSpeichern(benchmark::State& state)
 
 BENCHMARK(BM_SpielerLaden)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpielerSpeichern)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The torture run of the player files: a child that stores, creates and retires
+// players among 300 profiles is killed 1 000 times at random moments.
+void BM_KillLauf(benchmark::State& state)
+{
+    char vorlage[] = "/tmp/zef_bench_kill_XXXXXX";
+    const char* o = mkdtemp(vorlage);
+    const std::string ordner = std::string(o ? o : "/tmp") + "/";
+    ggfw_settings.all_users_root = ordner;
+    ggfw_settings.user_root = ordner + "user/";
+    ZefKillErgebnis e;
+    for (auto _ : state) e = zef_kill_lauf(300, static_cast<int>(state.range(0)), 2024);
+    state.counters["kills"] = e.kills;
+    state.counters["during_write"] = e.mitten_im_schreiben;
+    state.counters["lost"] = e.verloren;
+    state.counters["in_both_files"] = e.doppelt;
+    state.counters["incomplete"] = e.unvollstaendig;
+    if (!e.ok()) state.SkipWithError(e.erster_fehler.c_str());
+    aufraeumen(ordner);
+    state.SetLabel("profiles lost, retired players left in both files, sections cut short");
+}
+
+}  // namespace
+
+BENCHMARK(BM_KillLauf)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);

@@ -147,6 +147,12 @@ bool gfw_read_file(const std::string& path, std::string& out)
     return ok;
 }
 
+int64_t gfw_mtime_s(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : -1;
+}
+
 static bool write_all(int fd, const char* p, size_t n)
 {
     while (n > 0) {
@@ -197,10 +203,10 @@ bool gfw_write_file_atomic(const std::string& path, const std::string& data, std
     return true;
 }
 
-void gfw_remove_stale_temp_files(const std::string& dir)
+int gfw_remove_stale_temp_files(const std::string& dir)
 {
     DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return;
+    if (!d) return 0;
     std::vector<std::string> stale;
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
@@ -209,6 +215,7 @@ void gfw_remove_stale_temp_files(const std::string& dir)
     }
     closedir(d);
     for (auto& n : stale) unlink((with_slash(dir) + n).c_str());
+    return static_cast<int>(stale.size());
 }
 
 bool gfw_find_case_insensitive(const std::string& path, std::string& found)

@@ -34,11 +34,13 @@ bool gfw_is_file(const std::string& path);
 bool gfw_mkdir(const std::string& path);
 bool gfw_remove(const std::string& path);
 bool gfw_read_file(const std::string& path, std::string& out);
+// Calendar seconds of the last change of a file; -1 when it does not exist.
+int64_t gfw_mtime_s(const std::string& path);
 // Temporary file, fsync, rename over the target, fsync of the folder.
 // On any failure the old file stays as it was and false is returned.
 bool gfw_write_file_atomic(const std::string& path, const std::string& data, std::string* error = nullptr);
-// Removes "<name>.tmp*" leftovers of interrupted writes in a folder.
-void gfw_remove_stale_temp_files(const std::string& dir);
+// Removes "<name>.tmp*" leftovers of interrupted writes in a folder; answers how many.
+int gfw_remove_stale_temp_files(const std::string& dir);
 // Case-insensitive lookup of a path whose exact spelling does not exist.
 bool gfw_find_case_insensitive(const std::string& path, std::string& found);
 

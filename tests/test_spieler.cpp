@@ -4,6 +4,7 @@
 #include "gfw_ini.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "zef_killlauf.h"
 #include "zef_spieler.h"
 
 #include <gtest/gtest.h>
@@ -593,6 +594,54 @@ TEST_F(SpielerDatei, KilledDuringStoresTheFileAlwaysHoldsEveryProfile)
     neustart();
     spieler_laden();
     EXPECT_EQ(static_cast<size_t>(profile), gzef_alle_spieler.size());
+}
+
+TEST_F(SpielerDatei, KilledWhileRetiringThePlayerIsInExactlyOneFile)
+{
+    ZefKillErgebnis e = zef_kill_lauf(60, 50, 815);
+    std::printf("[          ] %d kills, %d during a write, %d left a name in both files; one store takes %ld us\n", e.kills,
+                e.mitten_im_schreiben, e.doppelt, e.us_pro_speichern);
+    EXPECT_TRUE(e.ok()) << e.erster_fehler;
+    EXPECT_GT(e.mitten_im_schreiben, 0);   // the kills did hit writes
+}
+
+TEST_F(SpielerDatei, ARetiredProfileLeftInThePlayerFileIsDroppedOnlyWhenTheHallOfFameIsNewer)
+{
+    // as a kill between the two stores leaves them: the hall of fame written, the player file not
+    gfw_time_set_s(-1);
+    schreiben(datei(), "[Ida]\nb = 7\nd = 0\n[Jan]\nb = 3\nd = 0\n[Kai]\nb = 4\nd = 0\n");
+    gfw_make_dirs(ggfw_settings.user_root);
+    schreiben(ggfw_settings.user_ini_path(), "[aktuell]\nspieler = Ida\n");
+    const int64_t jetzt = gfw_time_s();
+    schreiben(ruhmeshalle(), "[Ida]\nu1 = 7\nu2 = " + std::to_string(jetzt + 1) + "\nu3 = 0\n[Jan]\nu1 = 2\nu2 = " +
+                                 std::to_string(jetzt + 1) + "\nu3 = 0\n[Kai]\nu1 = 4\nu2 = 1000\nu3 = 0\n");
+    spieler_laden();
+    EXPECT_EQ(0u, gzef_alle_spieler.count("Ida"));   // same name and level, retired after the last store
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Jan"));   // another level: another player
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Kai"));   // the file was stored after that retirement
+    EXPECT_TRUE(log_hat("player Ida retired"));
+    aktuellen_spieler_laden();
+    EXPECT_EQ("", gzef_aktueller_spieler.name);
+
+    // the next store leaves the retired player out of the file for good
+    gzef_aktueller_spieler = gzef_alle_spieler["Kai"];
+    spieler_speichern();
+    neustart();
+    spieler_laden();
+    EXPECT_EQ(2u, gzef_alle_spieler.size());
+}
+
+TEST_F(SpielerDatei, ARetirementWhoseHallOfFameCannotBeStoredKeepsTheProfile)
+{
+    spieler_anlegen("Anna");
+    mkdir(ruhmeshalle().c_str(), 0755);   // a folder where the hall of fame should be written
+    unsterblich_machen();
+    EXPECT_EQ("Anna", gzef_aktueller_spieler.name);
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Anna"));
+    EXPECT_EQ(0u, gzef_unsterbliche.count("Anna"));
+    neustart();
+    spieler_laden();
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Anna"));
 }
 
 TEST_F(SpielerDatei, AFailedWriteKeepsTheOldFileAndTheProfilesInMemory)

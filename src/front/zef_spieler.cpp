@@ -309,7 +309,7 @@ void spieler_datei_schreiben()
     ini_speichern(z, ini);
 }
 
-void unsterbliche_datei_schreiben()
+bool unsterbliche_datei_schreiben()
 {
     DateiZustand& z = zustand(unsterbliche_zustand, unsterbliche_pfad());
     GfwIniFile ini;
@@ -322,7 +322,35 @@ void unsterbliche_datei_schreiben()
         ini.set(e.first, "u2", std::to_string(e.second.datum));
         ini.set(e.first, "u3", std::to_string(e.second.quests));
     }
-    ini_speichern(z, ini);
+    return ini_speichern(z, ini);
+}
+
+// Retiring writes the hall of fame first and the player file second. A kill between
+// the two leaves the player in both files; such a profile is known by a hall-of-fame
+// entry of the same name and level that is not older than the player file's last
+// store, and it is left out when the file is read.
+class Ruhestand {
+public:
+    explicit Ruhestand(const std::string& spieler_datei) : datei_zeit(gfw_mtime_s(spieler_datei))
+    {
+        if (!halle.load(unsterbliche_pfad())) halle.clear();
+    }
+    bool zurueckgetreten(const Spieler& s) const
+    {
+        Unsterblicher u;
+        if (datei_zeit < 0 || !halle.has_section(s.name) || !unsterblichen_lesen(halle, s.name, u)) return false;
+        return u.level == s.level && u.datum >= datei_zeit;
+    }
+
+private:
+    GfwIniFile halle;
+    int64_t datei_zeit;
+};
+
+void ueber_ruhestand_berichten(const std::string& name)
+{
+    gfw_debug(0, 0, "player %s retired into the hall of fame before the player file was stored; the profile is left out",
+              name.c_str());
 }
 
 // Every store rewrites the whole file from memory: if the file was never read in
@@ -358,12 +386,17 @@ void spieler_laden()
         z.sichern_noetig = true;
         return;
     }
+    Ruhestand ruhestand(z.pfad);
     int gelesen = 0;
     for (const std::string& name : ini.sections()) {
         Spieler s;
         bool korrigiert;
         if (!abschnitt_lesen(ini, name, s, korrigiert)) continue;
         ++gelesen;
+        if (ruhestand.zurueckgetreten(s)) {
+            ueber_ruhestand_berichten(name);
+            continue;
+        }
         if (gzef_alle_spieler.emplace(name, s).second && korrigiert)
             gfw_debug(0, 0, "player %s: values out of range were corrected", name.c_str());
     }
@@ -397,7 +430,8 @@ void aktuellen_spieler_laden()
     }
     Spieler s;
     bool korrigiert;
-    if (ini.has_section(name) && abschnitt_lesen(ini, name, s, korrigiert)) gzef_aktueller_spieler = s;
+    if (ini.has_section(name) && abschnitt_lesen(ini, name, s, korrigiert) && !Ruhestand(z.pfad).zurueckgetreten(s))
+        gzef_aktueller_spieler = s;
     else gzef_aktueller_spieler = Spieler();   // no such profile: nobody is chosen
 }
 
@@ -461,9 +495,15 @@ void unsterblich_machen()
     u.level = s.level;
     u.datum = gfw_time_s();
     u.quests = s.erledigte_quests;
+    const Unsterblicher altes_denkmal = gzef_denkmal;
     gzef_denkmal = u;
-    gzef_unsterbliche.emplace(u.name, u);
-    unsterbliche_datei_schreiben();
+    const bool neu = gzef_unsterbliche.emplace(u.name, u).second;
+    if (!unsterbliche_datei_schreiben()) {
+        // without the hall of fame on disk the profile is the only trace of the player: keep it
+        if (neu) gzef_unsterbliche.erase(u.name);
+        gzef_denkmal = altes_denkmal;
+        return;
+    }
     gzef_alle_spieler.erase(s.name);
     gzef_aktueller_spieler = Spieler();
     aktuellen_namen_speichern();
