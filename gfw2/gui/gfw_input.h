@@ -4,6 +4,18 @@
 #include <allegro.h>
 #include <guichan/allegro/allegroinput.hpp>
 
+#include <cstdint>
+
+// The GUI library gives special keys the values 1000 to 1042 and typed characters
+// their code, so a typed "Б" (1041) would read as the Up key. A typed character in
+// that range therefore travels with the key value code + GFW_KEY_CHAR_SHIFT, past
+// the end of Unicode, and every place that turns key values into text asks these two.
+const int GFW_KEY_CHAR_SHIFT = 0x110000;
+// The key value of a typed character.
+int gfw_char_key_value(uint32_t code);
+// The character a key value types; 0 for special keys and control characters.
+uint32_t gfw_key_value_char(int value);
+
 namespace gcn {
 
 // Allegro input that can drop the auto-repeated presses of a held key.
