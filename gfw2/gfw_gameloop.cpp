@@ -7,6 +7,7 @@
 #include "gfw_msg.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gfw_strings.h"
 #include "gui/gfw_graphics.h"
 
 #include <allegro.h>
@@ -131,6 +132,10 @@ bool GfwGameLoop::step()
         pending_ticks = 0;
     }
     if (!screen_gui->getTop()) gfw_assert_fail(__FILE__, __LINE__, "no top widget for gui");
+    // a store that failed is never silent: the child or a parent learns that nothing was saved
+    if (gfw_take_store_failure_notice() && ggfw_string_mgr.hasString(TXT_STORE_FAILED))
+        showDialog(new GfwDialog(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE), ggfw_string_mgr.getString(TXT_STORE_FAILED),
+                                 ggfw_string_mgr.getString(TXT_MSG_OK)));
 
     int64_t t0 = gfw_perf_counter();
     GfwDialogIfc* dialog = dialogs.empty() ? nullptr : dialogs.back();

@@ -334,8 +334,10 @@ void write_if_dirty(const std::shared_ptr<ConfigFile>& f)
         try { gfw_make_dirs(f->path.substr(0, slash + 1)); } catch (const GfwException&) {}
     }
     std::string err;
-    if (f->ini.save(f->path, &err)) f->dirty = false;
+    bool ok = f->ini.save(f->path, &err);
+    if (ok) f->dirty = false;
     else gfw_debug(0, 0, "%s", err.c_str());
+    gfw_store_result(f->path, ok);
 }
 
 std::shared_ptr<ConfigFile> open_file(const std::string& path)

@@ -48,8 +48,8 @@ void GfwAppSettings::init(const char* app, const char* shortn)
         all_users_root = user_root;
     }
     exe_dir = gfw_executable_dir();
+    // the program opens the log once it holds its lock (gfw_log_open)
     log_file_path = user_root + short_name + ".log";
-    gfw_log_open(log_file_path);
     screenshot_dir = user_root + shot;
 
     search_path.clear();

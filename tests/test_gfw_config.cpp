@@ -359,4 +359,21 @@ TEST(GfwDebug, ErrorIsLoggedAndThrown)
     gfw_log_close();
 }
 
+TEST(GfwDebug, TheLogOpensWhenToldAndKeepsThePreviousRun)
+{
+    std::string dir = zef_temp_dir("log");
+    gfw_log_close();
+    gfw_debug(0, 0, "before the log is opened");
+    EXPECT_FALSE(gfw_exists(dir + "zef.log"));
+    gfw_log_open(dir + "zef.log");
+    gfw_debug(0, 0, "first run");
+    EXPECT_NE(std::string::npos, read(dir + "zef.log").find("before the log is opened"));
+    gfw_log_open(dir + "zef.log");   // the next start
+    gfw_debug(0, 0, "second run");
+    EXPECT_NE(std::string::npos, read(dir + "zef.log.1").find("first run"));
+    EXPECT_EQ(std::string::npos, read(dir + "zef.log").find("first run"));
+    EXPECT_NE(std::string::npos, read(dir + "zef.log").find("second run"));
+    gfw_log_close();
+}
+
 }

@@ -4,7 +4,9 @@
 #include "gfw_msg.h"
 #include "gui/gfw_font.h"
 #include "gui/gfw_input.h"
+#include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gfw_strings.h"
 #include "zef_credits.h"
 #include "zef_headless.h"
 #include "zef_menu_main.h"
@@ -13,6 +15,8 @@
 #include "zef_spieler_menue.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <guichan/key.hpp>
 
 namespace {
@@ -193,6 +197,52 @@ TEST_F(MenueTest, EveryLetterTypedOnTheKeyboardReachesTheNameField)
     remove_keyboard();
     EXPECT_EQ("\xd0\x91\xd0\xbe\xd1\x80\xd0\xb8\xd1\x81", gzef_aktueller_spieler.name);   // Boris
     EXPECT_EQ(1u, gzef_alle_spieler.count(gzef_aktueller_spieler.name));
+}
+
+TEST_F(MenueTest, AStoreThatFailsIsToldOnceAndTheGameGoesOn)
+{
+    spieler_anlegen("Anna");
+    h->frames(2);
+    const std::string datei = ggfw_settings.all_users_root + "zef_spieler.ini";
+    std::string vorher;
+    gfw_read_file(datei, vorher);
+    for (int i = 0; i < 100; ++i) gzef_alle_spieler["Kind" + std::to_string(i)].name = "Kind" + std::to_string(i);
+
+    // a full disk: the file grows past what may be written
+    struct rlimit alt;
+    getrlimit(RLIMIT_FSIZE, &alt);
+    struct rlimit klein = alt;
+    klein.rlim_cur = 4096;
+    auto alter_handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &klein);
+    gzef_aktueller_spieler.gold = 3;
+    spieler_speichern();
+    h->frames(2);
+    auto* d = dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog());
+    ASSERT_NE(nullptr, d) << "the failed store went unnoticed";
+    EXPECT_EQ(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE), d->getWindow().getCaption());
+    press(gcn::Key::ENTER);
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    spieler_speichern();   // still failing: told once is enough
+    h->frames(2);
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    setrlimit(RLIMIT_FSIZE, &alt);
+    signal(SIGXFSZ, alter_handler);
+    std::string danach;
+    gfw_read_file(datei, danach);
+    EXPECT_EQ(vorher, danach);   // nothing already stored is lost
+    EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());   // and the game goes on
+
+    // stored again, then failing again: told again
+    spieler_speichern();
+    EXPECT_TRUE(zef_spieler_datei_aktuell());
+    setrlimit(RLIMIT_FSIZE, &klein);
+    signal(SIGXFSZ, SIG_IGN);
+    spieler_speichern();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    signal(SIGXFSZ, alter_handler);
+    h->frames(2);
+    EXPECT_EQ(1u, ggfw_game_loop->dialogCount());
 }
 
 TEST_F(MenueTest, UsedRetiredAndBrokenNamesAreRefused)

@@ -271,19 +271,20 @@ bool ini_speichern(DateiZustand& z, const GfwIniFile& ini)
     if (z.sichern_noetig) {
         if (!sicherung_anlegen(z.pfad)) {
             z.veraltet = true;
+            gfw_store_result(z.pfad, false);
             return false;
         }
         z.sichern_noetig = false;
     }
     std::string fehler;
-    if (!ini.save(z.pfad, &fehler)) {
+    const bool ok = ini.save(z.pfad, &fehler);
+    if (!ok) {
         gfw_debug(0, 0, "%s", fehler.c_str());
         gfw_debug(0, 0, "%s was not stored; the previous file is kept and the changes stay in memory", z.pfad.c_str());
-        z.veraltet = true;
-        return false;
     }
-    z.veraltet = false;
-    return true;
+    z.veraltet = !ok;
+    gfw_store_result(z.pfad, ok);
+    return ok;
 }
 
 void spieler_datei_schreiben()
@@ -442,12 +443,15 @@ void aktuellen_namen_speichern()
     // rewriting a user ini that could not be read would drop the other settings in it
     if (!user.load(pfad)) {
         gfw_debug(0, 0, "cannot read %s; the current player is not remembered", pfad.c_str());
+        gfw_store_result(pfad, false);
         return;
     }
     user.set("aktuell", "spieler", gzef_aktueller_spieler.name);
     ordner_anlegen(ggfw_settings.user_root);
     std::string fehler;
-    if (!user.save(pfad, &fehler)) gfw_debug(0, 0, "%s", fehler.c_str());
+    const bool ok = user.save(pfad, &fehler);
+    if (!ok) gfw_debug(0, 0, "%s", fehler.c_str());
+    gfw_store_result(pfad, ok);
 }
 
 void spieler_speichern()
