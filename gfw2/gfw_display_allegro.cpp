@@ -1,8 +1,13 @@
 #include "gfw_display_allegro.h"
 
+#include "gfw_dialog.h"
 #include "gfw_error.h"
+#include "gfw_settings.h"
 
+#include <guichan/gui.hpp>
 #include <guichan/image.hpp>
+#include <guichan/keylistener.hpp>
+#include <guichan/widgets/container.hpp>
 
 #include <cerrno>
 #include <cstring>
@@ -55,16 +60,72 @@ void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
 
 void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key_repeat)
 {
+    if (!tryOpen(width, height, window_mode, no_key_repeat)) gfw_assert_fail(__FILE__, __LINE__, "Unable to set graphics mode");
+}
+
+bool GfwDisplayAllegro::tryOpen(int width, int height, int window_mode, bool no_key_repeat)
+{
     startLibrary();
     int depth = desktop_color_depth();
     if (depth == 0) depth = 32;
     set_color_depth(depth);
     if (set_gfx_mode(window_mode != 0 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN, width, height, 0, 0) != 0)
-        gfw_assert_fail(__FILE__, __LINE__, "Unable to set graphics mode");
+        return false;
     setSwitchMode(window_mode);
     // the GUI always draws 32-bit with alpha; the copy to the window converts
     set_color_depth(32);
     createGuiObjects(no_key_repeat);
+    return true;
+}
+
+namespace {
+volatile int message_window_closed = 0;
+void message_window_close() { message_window_closed = 1; }
+
+// Keys go to the dialog as the game loop hands them to its dialogs.
+struct DialogKeys : gcn::KeyListener {
+    GfwDialogBase* dialog;
+    explicit DialogKeys(GfwDialogBase* d) : dialog(d) {}
+    void keyPressed(gcn::KeyEvent& event) override { dialog->keyPressed(event); }
+};
+}
+
+bool gfw_message_window(const std::string& title, const std::string& text, const std::string& button)
+{
+    GfwDisplayAllegro display;
+    if (!display.tryOpen(520, 220, 1, false)) return false;
+    GfwDisplayIfc* before = ggfw_display;
+    ggfw_display = &display;
+    display.loadFonts();
+    gcn::Widget::setGlobalFont(display.getDefaultFont());
+    set_window_title(title.c_str());
+    message_window_closed = 0;
+    set_close_button_callback(message_window_close);
+    {
+        gcn::Gui gui;
+        display.attachGui(gui);
+        GfwDialog dialog(nullptr, text.c_str(), button.c_str());
+        gcn::Container top;   // goes before the dialog it holds
+        top.setSize(display.getWidth(), display.getHeight());
+        top.setBaseColor(ggfw_settings.back_color);
+        top.setOpaque(true);
+        top.add(&dialog.getWindow());
+        gui.setTop(&top);
+        DialogKeys keys(&dialog);
+        gui.addGlobalKeyListener(&keys);
+        while (!dialog.isFinished() && !message_window_closed) {
+            gui.logic();
+            gui.draw();
+            display.present();
+            rest(20);
+        }
+        gui.removeGlobalKeyListener(&keys);
+        gui.setTop(nullptr);
+    }
+    set_close_button_callback(nullptr);
+    gcn::Widget::setGlobalFont(nullptr);
+    ggfw_display = before;
+    return true;
 }
 
 void GfwDisplayAllegro::attachGui(gcn::Gui& gui)

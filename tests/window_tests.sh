@@ -110,10 +110,35 @@ xdotool key Print; sleep 1
 grep -q "spieler *= *Jürgen Lee" "$root/user.ini" 2>/dev/null && ok "profile is the current one after a restart" \
   || bad "current profile not kept: $(grep spieler "$root/user.ini" 2>/dev/null)"
 first_pid=$game_pid
-(cd "$RUN_DIR" && timeout 10 ./zifferzwerg) >"$home/second.txt" 2>&1
-rc=$?
-[ $rc != 0 ] && grep -qi "already" "$home/second.txt" && ok "second copy refused: $(head -n 1 "$home/second.txt")" \
+# as if the running copy were in the middle of a store: its temporary file and its log must stay
+touch "$root/zef_spieler.ini.tmpAbC123"
+cp "$root/zef.log" "$home/log_before"; cp "$root/zef.log.1" "$home/log1_before" 2>/dev/null
+(cd "$RUN_DIR" && exec timeout 20 ./zifferzwerg) >"$home/second.txt" 2>&1 &
+second_pid=$!
+refusal=""
+for i in $(seq 100); do
+  refusal=$(xdotool search --name '^Zifferzwerg$' 2>/dev/null | head -n 1)
+  [ -n "$refusal" ] && break
+  kill -0 $second_pid 2>/dev/null || break
+  sleep 0.1
+done
+if [ -n "$refusal" ]; then
+  ok "second copy shows its refusal in a window of its own"
+  sleep 0.5
+  [ -n "${ZEF_SHOTS:-}" ] && import -window "$refusal" "$ZEF_SHOTS/refusal.png" 2>/dev/null
+  xdotool windowfocus --sync "$refusal" 2>/dev/null; xdotool key Return
+else
+  bad "no refusal window"
+fi
+wait $second_pid; rc=$?
+[ $rc = 1 ] && grep -qi "already" "$home/second.txt" && ok "second copy refused: $(head -n 1 "$home/second.txt")" \
   || bad "second copy not refused (exit $rc): $(head -n 2 "$home/second.txt")"
+[ -e "$root/zef_spieler.ini.tmpAbC123" ] && ok "the running copy's temporary file is left alone" \
+  || bad "the second copy removed the running copy's temporary file"
+[ "$(head -c "$(stat -c %s "$home/log_before")" "$root/zef.log")" = "$(cat "$home/log_before")" ] \
+  && cmp -s "$root/zef.log.1" "$home/log1_before" \
+  && ok "the running copy's log is left alone" || bad "the second copy touched the running copy's log"
+rm -f "$root/zef_spieler.ini.tmpAbC123"
 kill -0 $first_pid 2>/dev/null && ok "first copy keeps running" || bad "first copy ended"
 kill -9 $first_pid 2>/dev/null; wait $first_pid 2>/dev/null; game_pid=""
 
