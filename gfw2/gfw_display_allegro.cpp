@@ -19,6 +19,7 @@ static void allegro_box(const char* msg) { allegro_message("%s\n", msg); }
 
 GfwDisplayAllegro::~GfwDisplayAllegro()
 {
+    if (input) gfw_mouse_recording(false);
     if (buffer) destroy_bitmap(buffer);
     if (last_frame) destroy_bitmap(last_frame);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
@@ -56,6 +57,8 @@ void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
     graphics->setTarget(buffer);
     input = new gcn::AllegroInputRepeat;
     input->setDropKeyRepeat(no_key_repeat);
+    input->setRecordedMouse(true);
+    gfw_mouse_recording(true);
 }
 
 void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key_repeat)

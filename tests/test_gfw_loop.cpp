@@ -4,12 +4,17 @@
 #include "gfw_msg.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gfw_display_headless.h"
+#include "gui/gfw_input.h"
 #include "gfw_strings.h"
 #include "zef_headless.h"
 #include "zef_screens.h"
 
 #include <gtest/gtest.h>
+#include <guichan/actionlistener.hpp>
 #include <guichan/key.hpp>
+#include <guichan/widgets/button.hpp>
+#include <guichan/widgets/container.hpp>
 
 namespace {
 
@@ -188,6 +193,47 @@ TEST_F(LoopTest, ConsoleLinesExpireAndOnlyWarningsAreHighlighted)
     ggfw_console[1].time -= 2000;
     h->frame();
     EXPECT_TRUE(ggfw_console.empty());
+}
+
+TEST(GfwInput, ClicksPressedAndReleasedInsideOneTickAllCount)
+{
+    gfw_headless_allegro_init();
+    struct Zaehler : gcn::ActionListener {
+        int klicks = 0;
+        void action(const gcn::ActionEvent&) override { ++klicks; }
+    } zaehler;
+    gcn::Container top;
+    top.setSize(200, 100);
+    gcn::Button knopf("x");
+    knopf.setSize(80, 30);
+    knopf.addActionListener(&zaehler);
+    top.add(&knopf, 20, 20);
+    gcn::AllegroInputRepeat maus;
+    maus.setRecordedMouse(true);
+    gcn::Gui gui;
+    gui.setInput(&maus);
+    gui.setTop(&top);
+
+    // three quick clicks between two ticks, as a touchpad taps
+    gfw_mouse_record(MOUSE_FLAG_MOVE, 50, 30, 0);
+    for (int k = 0; k < 3; ++k) {
+        gfw_mouse_record(MOUSE_FLAG_LEFT_DOWN, 50, 30, 0);
+        gfw_mouse_record(MOUSE_FLAG_LEFT_UP, 50, 30, 0);
+    }
+    gui.logic();
+    EXPECT_EQ(3, zaehler.klicks);
+
+    // a press in one tick, the release in the next, and a wheel turn
+    gfw_mouse_record(MOUSE_FLAG_LEFT_DOWN, 50, 30, 0);
+    gui.logic();
+    gfw_mouse_record(MOUSE_FLAG_LEFT_UP | MOUSE_FLAG_MOVE_Z, 50, 30, 2);
+    gui.logic();
+    EXPECT_EQ(4, zaehler.klicks);
+    gfw_mouse_record(MOUSE_FLAG_MOVE_Z, 50, 30, 1);
+    maus._pollInput();
+    ASSERT_FALSE(maus.isMouseQueueEmpty());
+    EXPECT_EQ(gcn::MouseInput::WHEEL_MOVED_DOWN, maus.dequeueMouseInput().getType());
+    gui.setTop(nullptr);
 }
 
 TEST(GfwLoopInit, ErrorTimeoutIsRaisedToMessageTimeout)

@@ -96,9 +96,12 @@ fi
 # 4. a profile typed in the window is the current one after a restart; a second copy is refused
 rm -rf "$root"
 start_game
+# a quick click on Choose player, pressed and released within one logic tick (a touchpad tap)
+xdotool mousemove --window "$win" 60 88 click 1; sleep 0.5
+xdotool key Escape; sleep 0.5           # back from the selection; on the main menu Escape would end the game
+kill -0 $game_pid 2>/dev/null && ok "a quick click opens the player selection" || { bad "a quick click was lost"; start_game; }
 xdotool key Return; sleep 0.5           # no player yet: Enter opens the selection
-# Allegro polls the buttons once a frame, so the press must last longer than a frame
-xdotool mousemove --window "$win" 70 137 mousedown 1 sleep 0.15 mouseup 1; sleep 0.5   # New player
+xdotool mousemove --window "$win" 70 137 click 1; sleep 0.5   # New player
 xdotool type --delay 80 "Jürgen Lee"; sleep 0.3
 xdotool key Return; sleep 0.5
 xdotool key Escape; sleep 0.3 ; xdotool key Escape
