@@ -10,7 +10,6 @@
 #include <guichan/widgets/container.hpp>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
 
 extern void (*gfw_message_box_hook)(const char*);
@@ -21,7 +20,6 @@ GfwDisplayAllegro::~GfwDisplayAllegro()
 {
     if (input) gfw_mouse_recording(false);
     if (buffer) destroy_bitmap(buffer);
-    if (last_frame) destroy_bitmap(last_frame);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
     delete image_loader;
     delete graphics;
@@ -143,28 +141,11 @@ void GfwDisplayAllegro::drawPointer()
         draw_sprite(buffer, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
 }
 
-bool GfwDisplayAllegro::frameChanged()
-{
-    // Copying to the window costs far more than comparing in memory, and most
-    // frames at a menu are the same as the one before.
-    if (!last_frame || last_frame->w != buffer->w || last_frame->h != buffer->h) {
-        if (last_frame) destroy_bitmap(last_frame);
-        last_frame = create_bitmap_ex(bitmap_color_depth(buffer), buffer->w, buffer->h);
-        if (!last_frame) return true;
-    } else {
-        size_t row = static_cast<size_t>(buffer->w) * ((bitmap_color_depth(buffer) + 7) / 8);
-        bool same = true;
-        for (int y = 0; y < buffer->h && same; ++y) same = memcmp(buffer->line[y], last_frame->line[y], row) == 0;
-        if (same) return false;
-    }
-    blit(buffer, last_frame, 0, 0, 0, 0, buffer->w, buffer->h);
-    return true;
-}
-
 void GfwDisplayAllegro::present()
 {
+    // the loop presents only frames that changed, so every one goes to the window
     drawPointer();
-    if (frameChanged()) blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
 }
 
 void GfwDisplayAllegro::saveScreenshot(const std::string& path)

@@ -26,10 +26,8 @@ protected:
     void setSwitchMode(int window_mode);
     void createGuiObjects(bool no_key_repeat);
     void drawPointer();
-    bool frameChanged();
 
     BITMAP* buffer = nullptr;
-    BITMAP* last_frame = nullptr;
     gcn::AlphaImageLoader* image_loader = nullptr;
     gcn::AlphaGraphics* graphics = nullptr;
     gcn::AllegroInputRepeat* input = nullptr;

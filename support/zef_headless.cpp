@@ -107,5 +107,7 @@ void ZefHeadless::click(int x, int y, int button)
 
 bool ZefHeadless::savePng(const std::string& path)
 {
+    // a test or tool may have changed the screen by direct calls, which no input told the loop
+    loop->drawNow();
     return gfw_save_bitmap(path, display->getShown());
 }

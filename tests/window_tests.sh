@@ -102,6 +102,16 @@ xdotool key Escape; sleep 0.5           # back from the selection; on the main m
 kill -0 $game_pid 2>/dev/null && ok "a quick click opens the player selection" || { bad "a quick click was lost"; start_game; }
 xdotool key Return; sleep 0.5           # no player yet: Enter opens the selection
 xdotool mousemove --window "$win" 70 137 click 1; sleep 0.5   # New player
+# the game draws only what changes: the caret of the empty name field must still blink
+xdotool mousemove --window "$win" 700 20; sleep 0.3
+blink=0
+if command -v import >/dev/null; then
+  for i in 1 2 3 4 5 6; do import -window "$win" "$home/caret_$i.png" 2>/dev/null; sleep 0.25; done
+  for i in 2 3 4 5 6; do cmp -s "$home/caret_1.png" "$home/caret_$i.png" || blink=1; done
+  [ $blink = 1 ] && ok "the caret blinks in the name field" || bad "the name field's caret stands still"
+else
+  echo "skip: ImageMagick's import is missing, the caret is not watched"
+fi
 xdotool type --delay 80 "Jürgen Lee"; sleep 0.3
 xdotool key Return; sleep 0.5
 xdotool key Escape; sleep 0.3 ; xdotool key Escape

@@ -143,10 +143,10 @@ std::vector<Shot> all_shots()
     shots.push_back({"adventure_start", [welt](ZefHeadless& h) { welt(h); }});
     for (int t = 0; t < 10; ++t) {
         shots.push_back({"adventure_theme_" + std::to_string(t), [welt, t](ZefHeadless& h) {
+                             // every tile revealed while the picture is taken; the next shot starts afresh
                              ggfw_settings.debug_enable = 3;
                              welt(h)->spielfeld().setThema(t);
                              h.frames(2);
-                             ggfw_settings.debug_enable = 0;
                          }});
     }
     shots.push_back({"adventure_fights", [welt, gehe, gewinnt](ZefHeadless& h) {

@@ -52,6 +52,8 @@ public:
 
     void keyPressed(gcn::KeyEvent& event) override;
     void logic() override;
+    // Timers, countdowns and the result animation run without input.
+    bool animates() override { return true; }
 
     // for tests and the screens tool
     bool istErgebnis() const { return ergebnis_laeuft; }
