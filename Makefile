@@ -1,7 +1,7 @@
 # Zifferzwerg: `make run` plays, `make test` runs every test. Both install what is
 # missing on a Debian machine, build in build/ and assemble build/run/.
 
-PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev \
+PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev libx11-dev \
             liballeggl4-dev libguichan-dev libfreetype-dev fonts-sil-andika librsvg2-bin \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
             clang libclang-rt-14-dev

@@ -2,6 +2,7 @@
 
 #include "gfw_dialog.h"
 #include "gfw_error.h"
+#include "gfw_platform.h"
 #include "gfw_settings.h"
 
 #include <guichan/gui.hpp>
@@ -35,6 +36,10 @@ void GfwDisplayAllegro::startLibrary()
     install_mouse();
     install_keyboard();
     gfw_message_box_hook = allegro_box;
+    // the library's handlers shut it down inside the signal handler, which can hang;
+    // ours only ask the game to end
+    gfw_install_quit_signals();
+    gfw_watch_display_server();
 }
 
 void GfwDisplayAllegro::setSwitchMode(int window_mode)

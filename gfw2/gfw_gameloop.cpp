@@ -162,7 +162,10 @@ void GfwGameLoop::run()
 
 bool GfwGameLoop::step()
 {
-    if (close_flag) {
+    // between two steps the game thread stores nothing: the safe moment to end
+    if (gfw_display_lost()) gfw_quit_without_display();
+    if (close_flag || gfw_quit_requested()) {
+        if (gfw_quit_requested()) gfw_debug(0, 0, "ending on signal %d", gfw_quit_signal());
         game->closeRequested();
         return false;
     }
