@@ -6,6 +6,7 @@
 #include "gfw_settings.h"
 #include "zef_killlauf.h"
 #include "zef_spieler.h"
+#include "zef_test_basis.h"
 
 #include <gtest/gtest.h>
 
@@ -658,15 +659,10 @@ TEST_F(SpielerDatei, AFailedWriteKeepsTheOldFileAndTheProfilesInMemory)
     gzef_aktueller_spieler.gold = 77;
 
     // a file size limit makes the write itself fail, as a full disk would
-    struct rlimit alt;
-    getrlimit(RLIMIT_FSIZE, &alt);
-    struct rlimit klein = alt;
-    klein.rlim_cur = 4096;
-    auto alter_handler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &klein);
-    spieler_speichern();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    signal(SIGXFSZ, alter_handler);
+    {
+        ZefVollePlatte voll;
+        spieler_speichern();
+    }
 
     EXPECT_EQ(vorher, lesen(datei()));
     EXPECT_EQ(0, temp_dateien(ordner));

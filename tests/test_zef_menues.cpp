@@ -13,10 +13,9 @@
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_spieler_menue.h"
+#include "zef_test_basis.h"
 
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
 #include <guichan/key.hpp>
 
 namespace {
@@ -208,26 +207,20 @@ TEST_F(MenueTest, AStoreThatFailsIsToldOnceAndTheGameGoesOn)
     gfw_read_file(datei, vorher);
     for (int i = 0; i < 100; ++i) gzef_alle_spieler["Kind" + std::to_string(i)].name = "Kind" + std::to_string(i);
 
-    // a full disk: the file grows past what may be written
-    struct rlimit alt;
-    getrlimit(RLIMIT_FSIZE, &alt);
-    struct rlimit klein = alt;
-    klein.rlim_cur = 4096;
-    auto alter_handler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &klein);
-    gzef_aktueller_spieler.gold = 3;
-    spieler_speichern();
-    h->frames(2);
-    auto* d = dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog());
-    ASSERT_NE(nullptr, d) << "the failed store went unnoticed";
-    EXPECT_EQ(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE), d->getWindow().getCaption());
-    press(gcn::Key::ENTER);
-    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
-    spieler_speichern();   // still failing: told once is enough
-    h->frames(2);
-    EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
-    setrlimit(RLIMIT_FSIZE, &alt);
-    signal(SIGXFSZ, alter_handler);
+    {
+        ZefVollePlatte voll;   // the file grows past what may be written
+        gzef_aktueller_spieler.gold = 3;
+        spieler_speichern();
+        h->frames(2);
+        auto* d = dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog());
+        ASSERT_NE(nullptr, d) << "the failed store went unnoticed";
+        EXPECT_EQ(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE), d->getWindow().getCaption());
+        press(gcn::Key::ENTER);
+        EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+        spieler_speichern();   // still failing: told once is enough
+        h->frames(2);
+        EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    }
     std::string danach;
     gfw_read_file(datei, danach);
     EXPECT_EQ(vorher, danach);   // nothing already stored is lost
@@ -236,11 +229,10 @@ TEST_F(MenueTest, AStoreThatFailsIsToldOnceAndTheGameGoesOn)
     // stored again, then failing again: told again
     spieler_speichern();
     EXPECT_TRUE(zef_spieler_datei_aktuell());
-    setrlimit(RLIMIT_FSIZE, &klein);
-    signal(SIGXFSZ, SIG_IGN);
-    spieler_speichern();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    signal(SIGXFSZ, alter_handler);
+    {
+        ZefVollePlatte voll;
+        spieler_speichern();
+    }
     h->frames(2);
     EXPECT_EQ(1u, ggfw_game_loop->dialogCount());
 }

@@ -29,16 +29,22 @@ for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 export XDG_DATA_HOME=$home
 root=$home/ZifferZwerg
 
+# find_window NAME PID: the first window whose name matches, while process PID lives (10 s at most)
+find_window() {
+  local w=""
+  for i in $(seq 100); do
+    w=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$w" ] && break
+    kill -0 $2 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$w"
+}
+
 start_game() {
   (cd "$RUN_DIR" && exec ./zifferzwerg) >"$home/out.txt" 2>&1 &
   game_pid=$!
-  win=""
-  for i in $(seq 100); do
-    win=$(xdotool search --name "Zifferzwerg" 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    kill -0 $game_pid 2>/dev/null || break
-    sleep 0.1
-  done
+  win=$(find_window "Zifferzwerg" $game_pid)
   # the title is set once start-up is through
   for i in $(seq 50); do
     [ -n "$win" ] || break
@@ -128,13 +134,7 @@ touch "$root/zef_spieler.ini.tmpAbC123"
 cp "$root/zef.log" "$home/log_before"; cp "$root/zef.log.1" "$home/log1_before" 2>/dev/null
 (cd "$RUN_DIR" && exec timeout 20 ./zifferzwerg) >"$home/second.txt" 2>&1 &
 second_pid=$!
-refusal=""
-for i in $(seq 100); do
-  refusal=$(xdotool search --name '^Zifferzwerg$' 2>/dev/null | head -n 1)
-  [ -n "$refusal" ] && break
-  kill -0 $second_pid 2>/dev/null || break
-  sleep 0.1
-done
+refusal=$(find_window '^Zifferzwerg$' $second_pid)
 if [ -n "$refusal" ]; then
   ok "second copy shows its refusal in a window of its own"
   sleep 0.5

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <map>
 #include <string>
 
@@ -32,6 +35,31 @@ inline std::map<int, std::string> zef_sprachtabelle(const std::string& lang)
     }
     return table;
 }
+
+// A full disk, as far as this process can tell: files may grow to `grenze` bytes only,
+// and a write past that fails instead of ending the process. Until destroyed.
+class ZefVollePlatte {
+public:
+    explicit ZefVollePlatte(rlim_t grenze = 4096)
+    {
+        getrlimit(RLIMIT_FSIZE, &alt);
+        struct rlimit klein = alt;
+        klein.rlim_cur = grenze;
+        alter_handler = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &klein);
+    }
+    ~ZefVollePlatte()
+    {
+        setrlimit(RLIMIT_FSIZE, &alt);
+        signal(SIGXFSZ, alter_handler);
+    }
+    ZefVollePlatte(const ZefVollePlatte&) = delete;
+    ZefVollePlatte& operator=(const ZefVollePlatte&) = delete;
+
+private:
+    struct rlimit alt;
+    void (*alter_handler)(int);
+};
 
 inline void zef_spieler_vergessen()
 {
