@@ -27,11 +27,18 @@ GfwDisplayAllegro::~GfwDisplayAllegro()
     delete input;
 }
 
-void GfwDisplayAllegro::startLibrary()
+bool GfwDisplayAllegro::startLibrary()
 {
     // main starts Allegro without a system driver; the window needs the real one
     if (system_driver && system_driver->id == SYSTEM_NONE) allegro_exit();
-    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+    // the system may refuse for a moment (EAGAIN, seen on busy machines): try again shortly
+    int versuch = 0;
+    while (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        gfw_debug(0, 0, "cannot start the graphics library (try %d): %s errno %d", versuch + 1, allegro_error, errno);
+        // no display to talk to: nothing else of the library may be started
+        if (++versuch == 3) return false;
+        gfw_sleep_ms(200);
+    }
     install_timer();
     install_mouse();
     install_keyboard();
@@ -40,6 +47,7 @@ void GfwDisplayAllegro::startLibrary()
     // ours only ask the game to end
     gfw_install_quit_signals();
     gfw_watch_display_server();
+    return true;
 }
 
 void GfwDisplayAllegro::setSwitchMode(int window_mode)
@@ -71,7 +79,7 @@ void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key
 
 bool GfwDisplayAllegro::tryOpen(int width, int height, int window_mode, bool no_key_repeat)
 {
-    startLibrary();
+    if (!startLibrary()) return false;
     int depth = desktop_color_depth();
     if (depth == 0) depth = 32;
     set_color_depth(depth);

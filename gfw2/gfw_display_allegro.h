@@ -22,7 +22,7 @@ public:
 
 protected:
     // Steps shared with the OpenGL display.
-    void startLibrary();
+    bool startLibrary();   // false when the library cannot start (no display)
     void setSwitchMode(int window_mode);
     void createGuiObjects(bool no_key_repeat);
     void drawPointer();

@@ -70,7 +70,11 @@ wait_end() {
 one_run() {   # what, how
   local what=$1
   start_x || { bad "$what: no X server"; return; }
-  if ! start_game; then bad "$what: the game did not start: $(tail -n 2 "$home/out.txt")"; kill -9 $xvfb_pid; return; fi
+  if ! start_game; then
+    kill -0 $game_pid 2>/dev/null && state="still running" || { wait $game_pid; state="exit $?"; }
+    bad "$what: the game did not start ($state): $(tail -n 2 "$home/out.txt") $(tail -n 3 "$root/zef.log" 2>/dev/null)"
+    kill -9 $game_pid $xvfb_pid 2>/dev/null; game_pid=""; return
+  fi
   # Print Screen stores the user ini: the end may fall into that store
   xdotool key Print
   case $what in
