@@ -15,7 +15,7 @@ namespace {
 const char* const BOM = "\xef\xbb\xbf";
 }
 
-bool gfw_parse_int64(const std::string& s, int64_t& out)
+bool gfw_parse_int64(std::string_view s, int64_t& out)
 {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -33,7 +33,7 @@ bool gfw_parse_int64(const std::string& s, int64_t& out)
     return true;
 }
 
-bool gfw_parse_int(const std::string& s, int& out)
+bool gfw_parse_int(std::string_view s, int& out)
 {
     int64_t v;
     if (!gfw_parse_int64(s, v)) return false;
@@ -41,8 +41,9 @@ bool gfw_parse_int(const std::string& s, int& out)
     return true;
 }
 
-bool gfw_parse_float(const std::string& s, double& out)
+bool gfw_parse_float(std::string_view sv, double& out)
 {
+    const std::string s(sv.substr(0, 400));   // strtod wants a terminated string; no number is longer
     const char* p = s.c_str();
     char* end = nullptr;
     errno = 0;
@@ -61,8 +62,10 @@ void GfwIniFile::parse(const std::string& text)
     const size_t none = static_cast<size_t>(-1);
     size_t current = none;   // none: the keys before the first header
     bool skipping = false;   // inside a section met before
-    const char* t = text.data();
-    const size_t n = text.size();
+    // the text itself holds the keys and values; places are 32-bit
+    pool.assign(text, 0, std::min<size_t>(text.size(), UINT32_MAX / 2));
+    const char* t = pool.data();
+    const size_t n = pool.size();
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     // room for every line that starts a section, so the index is not rebuilt as it grows
     size_t headers = n > 0 && t[0] == '[';
@@ -71,7 +74,7 @@ void GfwIniFile::parse(const std::string& text)
     data.reserve(headers + 1);
     section_index.reserve(headers + 1);
     // editors may put a byte order mark before the first section
-    size_t pos = text.compare(0, 3, BOM) == 0 ? 3 : 0;
+    size_t pos = pool.compare(0, 3, BOM) == 0 ? 3 : 0;
     while (pos < n) {
         const char* nl_p = static_cast<const char*>(memchr(t + pos, '\n', n - pos));
         size_t nl = nl_p ? static_cast<size_t>(nl_p - t) : n;
@@ -118,7 +121,20 @@ void GfwIniFile::parse(const std::string& text)
             section_ref("");
             current = section_index[""];
         }
-        data[current].set(std::string(t + a, ke - a), std::string(t + va, b - va));
+        const Text key{static_cast<uint32_t>(a), static_cast<uint32_t>(ke - a)};
+        const Text value{static_cast<uint32_t>(va), static_cast<uint32_t>(b - va)};
+        Section& sec = data[current];
+        // a key given twice keeps its first place and its last value
+        size_t known = sec.entries.size();
+        if (sec.key_index) {
+            auto it = sec.key_index->find(std::string(t + a, ke - a));
+            if (it != sec.key_index->end()) known = it->second;
+        } else {
+            for (size_t i = 0; i < sec.entries.size(); ++i)
+                if (this->text(sec.entries[i].key) == this->text(key)) { known = i; break; }
+        }
+        if (known < sec.entries.size()) sec.entries[known].value = value;
+        else add_entry(sec, key, value);
     }
 }
 
@@ -127,7 +143,7 @@ std::string GfwIniFile::serialize() const
     size_t size = 0;
     for (const auto& s : data) {
         size += s.name.size() + 4;
-        for (const auto& e : s.entries) size += e.first.size() + e.second.size() + 4;
+        for (const auto& e : s.entries) size += e.key.size + e.value.size + 4;
     }
     std::string out;
     out.reserve(size + 3);
@@ -136,7 +152,7 @@ std::string GfwIniFile::serialize() const
             if (!out.empty()) out += '\n';
             out.append(1, '[').append(s.name).append("]\n", 2);
         }
-        for (const auto& e : s.entries) out.append(e.first).append(" = ", 3).append(e.second).append(1, '\n');
+        for (const auto& e : s.entries) out.append(text(e.key)).append(" = ", 3).append(text(e.value)).append(1, '\n');
     }
     // the reader takes a mark at the start for the file's own and drops it
     if (out.compare(0, 3, BOM) == 0) out.insert(0, BOM);
@@ -164,8 +180,17 @@ bool GfwIniFile::save(const std::string& path, std::string* error) const
 
 void GfwIniFile::clear()
 {
+    pool.clear();
     data.clear();
     section_index.clear();
+}
+
+GfwIniFile::Text GfwIniFile::keep(std::string_view s)
+{
+    if (s.data() >= pool.data() && s.data() < pool.data() + pool.size()) return keep(std::string(s));
+    Text t{static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(s.size())};
+    pool.append(s.data(), s.size());
+    return t;
 }
 
 GfwIniFile::Section* GfwIniFile::section_ptr(const std::string& name)
@@ -194,43 +219,59 @@ namespace {
 const size_t KEYS_WITHOUT_INDEX = 48;
 }
 
-const std::string* GfwIniFile::Section::find(const std::string& key) const
+std::optional<std::string_view> GfwIniFile::find(const Section& sec, std::string_view key) const
 {
-    if (key_index) {
-        auto it = key_index->find(key);
-        return it == key_index->end() ? nullptr : &entries[it->second].second;
+    if (sec.key_index) {
+        auto it = sec.key_index->find(std::string(key));
+        if (it == sec.key_index->end()) return std::nullopt;
+        return text(sec.entries[it->second].value);
     }
-    for (const auto& e : entries)
-        if (e.first == key) return &e.second;
-    return nullptr;
+    for (const auto& e : sec.entries)
+        if (text(e.key) == key) return text(e.value);
+    return std::nullopt;
 }
 
-void GfwIniFile::Section::set(const std::string& key, const std::string& value)
-{
-    if (!key_index && entries.size() >= KEYS_WITHOUT_INDEX) {
-        key_index.reset(new std::unordered_map<std::string, size_t>);
-        for (size_t i = 0; i < entries.size(); ++i) key_index->emplace(entries[i].first, i);
-    }
-    if (key_index) {
-        auto it = key_index->emplace(key, entries.size());
-        if (it.second) entries.emplace_back(key, value);
-        else entries[it.first->second].second = value;
-        return;
-    }
-    for (auto& e : entries)
-        if (e.first == key) { e.second = value; return; }
-    entries.emplace_back(key, value);
-}
-
-const std::string* GfwIniFile::find(const std::string& section, const std::string& key) const
+std::optional<std::string_view> GfwIniFile::find(const std::string& section, std::string_view key) const
 {
     const Section* s = section_ptr(section);
-    return s ? s->find(key) : nullptr;
+    if (!s) return std::nullopt;
+    return find(*s, key);
 }
 
-void GfwIniFile::set(const std::string& section, const std::string& key, const std::string& value)
+void GfwIniFile::add_entry(Section& sec, Text key, Text value)
 {
-    section_ref(section).set(key, value);
+    if (!sec.key_index && sec.entries.size() >= KEYS_WITHOUT_INDEX) {
+        sec.key_index.reset(new std::unordered_map<std::string, size_t>);
+        for (size_t i = 0; i < sec.entries.size(); ++i) sec.key_index->emplace(text(sec.entries[i].key), i);
+    }
+    if (sec.key_index) sec.key_index->emplace(std::string(text(key)), sec.entries.size());
+    sec.entries.push_back({key, value});
+}
+
+void GfwIniFile::set(Section& sec, std::string_view key, std::string_view value)
+{
+    size_t i = sec.entries.size();
+    if (sec.key_index) {
+        auto it = sec.key_index->find(std::string(key));
+        if (it != sec.key_index->end()) i = it->second;
+    } else {
+        for (size_t k = 0; k < sec.entries.size(); ++k)
+            if (text(sec.entries[k].key) == key) { i = k; break; }
+    }
+    if (i < sec.entries.size()) {
+        // an old value stays in the text unused until the file is read again
+        if (text(sec.entries[i].value) != value) sec.entries[i].value = keep(std::string(value));
+        return;
+    }
+    // key and value may be places in this very text, which the first append can move
+    const std::string v(value);
+    const Text k = keep(key);
+    add_entry(sec, k, keep(v));
+}
+
+void GfwIniFile::set(const std::string& section, std::string_view key, std::string_view value)
+{
+    set(section_ref(section), key, value);
 }
 
 bool GfwIniFile::writable_section_name(const std::string& name)
@@ -259,55 +300,49 @@ std::vector<std::string> GfwIniFile::sections() const
     return out;
 }
 
-std::string GfwIniFile::Section::get_string(const std::string& key, const std::string& def) const
+int GfwIniFile::get_int(const Section& section, std::string_view key, int def) const
 {
-    const std::string* v = find(key);
-    return v ? *v : def;
-}
-
-int GfwIniFile::Section::get_int(const std::string& key, int def) const
-{
-    const std::string* v = find(key);
+    auto v = find(section, key);
     int out;
     return v && gfw_parse_int(*v, out) ? out : def;
 }
 
-int64_t GfwIniFile::Section::get_int64(const std::string& key, int64_t def) const
+int64_t GfwIniFile::get_int64(const Section& section, std::string_view key, int64_t def) const
 {
-    const std::string* v = find(key);
+    auto v = find(section, key);
     int64_t out;
     return v && gfw_parse_int64(*v, out) ? out : def;
 }
 
-double GfwIniFile::Section::get_float(const std::string& key, double def) const
+double GfwIniFile::get_float(const Section& section, std::string_view key, double def) const
 {
-    const std::string* v = find(key);
+    auto v = find(section, key);
     double out;
     return v && gfw_parse_float(*v, out) ? out : def;
 }
 
-std::string GfwIniFile::get_string(const std::string& section, const std::string& key, const std::string& def) const
+std::string GfwIniFile::get_string(const std::string& section, std::string_view key, const std::string& def) const
 {
-    const Section* s = section_ptr(section);
-    return s ? s->get_string(key, def) : def;
+    auto v = find(section, key);
+    return v ? std::string(*v) : def;
 }
 
-int GfwIniFile::get_int(const std::string& section, const std::string& key, int def) const
+int GfwIniFile::get_int(const std::string& section, std::string_view key, int def) const
 {
     const Section* s = section_ptr(section);
-    return s ? s->get_int(key, def) : def;
+    return s ? get_int(*s, key, def) : def;
 }
 
-int64_t GfwIniFile::get_int64(const std::string& section, const std::string& key, int64_t def) const
+int64_t GfwIniFile::get_int64(const std::string& section, std::string_view key, int64_t def) const
 {
     const Section* s = section_ptr(section);
-    return s ? s->get_int64(key, def) : def;
+    return s ? get_int64(*s, key, def) : def;
 }
 
-double GfwIniFile::get_float(const std::string& section, const std::string& key, double def) const
+double GfwIniFile::get_float(const std::string& section, std::string_view key, double def) const
 {
     const Section* s = section_ptr(section);
-    return s ? s->get_float(key, def) : def;
+    return s ? get_float(*s, key, def) : def;
 }
 
 namespace {
@@ -348,12 +383,12 @@ std::shared_ptr<ConfigFile> open_file(const std::string& path)
     return f;
 }
 
-const std::string* lookup(const std::string& section, const std::string& key)
+std::optional<std::string_view> lookup(const std::string& section, const std::string& key)
 {
     if (state.override_file)
-        if (const std::string* v = state.override_file->ini.find(section, key)) return v;
+        if (auto v = state.override_file->ini.find(section, key)) return v;
     if (state.current) return state.current->ini.find(section, key);
-    return nullptr;
+    return std::nullopt;
 }
 }
 
@@ -388,25 +423,25 @@ void flush_config_file()
 
 std::string get_string(const std::string& section, const std::string& key, const std::string& def)
 {
-    const std::string* v = lookup(section, key);
-    return v ? *v : def;
+    auto v = lookup(section, key);
+    return v ? std::string(*v) : def;
 }
 
 int get_int(const std::string& section, const std::string& key, int def)
 {
-    const std::string* v = lookup(section, key);
+    auto v = lookup(section, key);
     int out;
     return v && gfw_parse_int(*v, out) ? out : def;
 }
 
 double get_float(const std::string& section, const std::string& key, double def)
 {
-    const std::string* v = lookup(section, key);
+    auto v = lookup(section, key);
     double out;
     return v && gfw_parse_float(*v, out) ? out : def;
 }
 
-bool has_key(const std::string& section, const std::string& key) { return lookup(section, key) != nullptr; }
+bool has_key(const std::string& section, const std::string& key) { return lookup(section, key).has_value(); }
 
 void set_string(const std::string& section, const std::string& key, const std::string& value)
 {

@@ -110,7 +110,7 @@ ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed)
         GfwIniFile ini;
         ini.load(datei);
         for (const std::string& a : ini.sections())
-            if (!ini.find(a, "b1")) fehler(e, e.unvollstaendig, "section " + a + " lacks its last key");
+            if (!ini.has_key(a, "b1")) fehler(e, e.unvollstaendig, "section " + a + " lacks its last key");
 
         frisch_laden();
         for (int i = 0; i < profile; ++i)

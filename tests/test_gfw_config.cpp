@@ -72,7 +72,7 @@ TEST(GfwIni, AKeyOrSectionThatStartsWithAByteOrderMarkComesBack)
     ini.parse("[]\n\xef\xbb\xbf" "d=");
     GfwIniFile again;
     again.parse(ini.serialize());
-    EXPECT_NE(nullptr, again.find("", "\xef\xbb\xbf" "d"));
+    EXPECT_TRUE(again.has_key("", "\xef\xbb\xbf" "d"));
 }
 
 TEST(GfwIni, ManySectionsAndLongSectionsKeepFileOrderThroughTheIndex)
@@ -103,8 +103,8 @@ TEST(GfwIni, ManySectionsAndLongSectionsKeepFileOrderThroughTheIndex)
     EXPECT_EQ(0, ini.get_int("s2999", "b", -1));
     const GfwIniFile::Section* lang = ini.section("lang");
     ASSERT_NE(nullptr, lang);
-    EXPECT_EQ("neu", lang->entries.back().first);
-    EXPECT_EQ("k150", lang->entries[150].first);
+    EXPECT_EQ("neu", ini.text(lang->entries.back().key));
+    EXPECT_EQ("k150", ini.text(lang->entries[150].key));
 
     GfwIniFile again;
     again.parse(ini.serialize());

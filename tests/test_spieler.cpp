@@ -583,7 +583,7 @@ TEST_F(SpielerDatei, KilledDuringStoresTheFileAlwaysHoldsEveryProfile)
         ASSERT_TRUE(ini.load(datei()));
         std::vector<std::string> abschnitte = ini.sections();
         ASSERT_EQ(static_cast<size_t>(profile), abschnitte.size()) << "kill " << v;
-        for (const std::string& a : abschnitte) ASSERT_NE(nullptr, ini.find(a, "b1")) << a << " kill " << v;
+        for (const std::string& a : abschnitte) ASSERT_TRUE(ini.has_key(a, "b1")) << a << " kill " << v;
         if (temp_dateien(ordner) > 0) {
             ++mitten_im_schreiben;
             gfw_remove_stale_temp_files(ordner);

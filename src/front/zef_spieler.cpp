@@ -181,11 +181,11 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
     if (!abschnitt) return false;
     for (const Schluessel& k : SCHLUESSEL) {
         if (k.art == Art::Flag) {
-            s.*k.flag = abschnitt->get_int(k.key, 0) != 0;
+            s.*k.flag = ini.get_int(*abschnitt, k.key, 0) != 0;
         } else if (k.art == Art::Datum) {
-            s.*k.datum = abschnitt->get_int64(k.key, 0);
+            s.*k.datum = ini.get_int64(*abschnitt, k.key, 0);
         } else if (k.art == Art::Punkte) {
-            double d = std::trunc(abschnitt->get_float(k.key, -1.0));
+            double d = std::trunc(ini.get_float(*abschnitt, k.key, -1.0));
             if (d < 0) return false;
             // the game's rules never go past 999; more would trip the level-up check
             if (d > 999) {
@@ -194,7 +194,7 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
             }
             s.*k.zahl = static_cast<int>(d);
         } else {
-            int v = abschnitt->get_int(k.key, k.bereich == Bereich::Level ? -1 : 0);
+            int v = ini.get_int(*abschnitt, k.key, k.bereich == Bereich::Level ? -1 : 0);
             int lo = INT_MIN, hi = INT_MAX;
             switch (k.bereich) {
             case Bereich::Frei: break;
@@ -301,10 +301,10 @@ void spieler_datei_schreiben()
         abschnitt.entries.reserve(std::size(SCHLUESSEL));
         for (const Schluessel& k : SCHLUESSEL) {
             // the points are whole, so the six decimals are always zeros; no locale can turn the dot into a comma
-            if (k.art == Art::Flag) abschnitt.set(k.key, s.*k.flag ? "1" : "0");
-            else if (k.art == Art::Datum) abschnitt.set(k.key, std::to_string(s.*k.datum));
-            else if (k.art == Art::Punkte) abschnitt.set(k.key, std::to_string(s.*k.zahl) + ".000000");
-            else abschnitt.set(k.key, std::to_string(s.*k.zahl));
+            if (k.art == Art::Flag) ini.set(abschnitt, k.key, s.*k.flag ? "1" : "0");
+            else if (k.art == Art::Datum) ini.set(abschnitt, k.key, std::to_string(s.*k.datum));
+            else if (k.art == Art::Punkte) ini.set(abschnitt, k.key, std::to_string(s.*k.zahl) + ".000000");
+            else ini.set(abschnitt, k.key, std::to_string(s.*k.zahl));
         }
     }
     ini_speichern(z, ini);
