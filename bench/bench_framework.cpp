@@ -17,10 +17,22 @@ static void BM_FrameAtMainMenu(benchmark::State& state)
 {
     ZefHeadless h(ZEF_RUN_DIR);
     h.frames(5);
-    for (auto _ : state) h.frame();
+    for (auto _ : state) {
+        h.loop->requestRedraw();   // as after input: the whole frame is drawn
+        h.frame();
+    }
     state.SetLabel("logic + draw + present of one frame");
 }
 BENCHMARK(BM_FrameAtMainMenu)->Unit(benchmark::kMicrosecond);
+
+static void BM_IdleTickAtMainMenu(benchmark::State& state)
+{
+    ZefHeadless h(ZEF_RUN_DIR);
+    h.frames(5);
+    for (auto _ : state) h.frame();
+    state.SetLabel("one logic tick with nothing changed: nothing is drawn");
+}
+BENCHMARK(BM_IdleTickAtMainMenu)->Unit(benchmark::kMicrosecond);
 
 static void BM_StartupToFirstFrame(benchmark::State& state)
 {
@@ -44,7 +56,10 @@ static void BM_FrameAtAdventureScreen(benchmark::State& state)
     // everything revealed: the most pictures a frame can draw
     ggfw_settings.debug_enable = state.range(0);
     h.frames(5);
-    for (auto _ : state) h.frame();
+    for (auto _ : state) {
+        h.loop->requestRedraw();
+        h.frame();
+    }
     ggfw_settings.debug_enable = 0;
     gzef_alle_spieler.clear();
     gzef_aktueller_spieler = Spieler();
