@@ -197,32 +197,36 @@ TEST_F(InventarTest, SellingTakesTwoPotionsForOneGoldAndStores)
     EXPECT_EQ(1, f.verzoegertraenke);
 }
 
-TEST_F(InventarTest, BonusGamesTakeNoGoldWhileTheyCannotStart)
+TEST_F(InventarTest, TheShopTakesNoGoldForABonusGame)
 {
-    // both bonus games are placeholders so far: their play buttons stay off, whatever the gold
-    ASSERT_FALSE(zef_screen_spielbar(ZEF_JUWEL));
-    ASSERT_FALSE(zef_screen_spielbar(ZEF_BUBBLE));
+    // the game takes its gold when it really starts; one that cannot start yet stays shut
     EXPECT_TRUE(zef_screen_spielbar(ZEF_KISTEN));
+    EXPECT_FALSE(zef_screen_spielbar(ZEF_WALL));
     spieler_anlegen("Tilda");
     gzef_aktueller_spieler.gold = 4;
     InventarMenue* m = oeffnen();
     EXPECT_FALSE(m->knopf("juwel_spielen").isEnabled());
     EXPECT_FALSE(m->knopf("bubble_spielen").isEnabled());
 
-    gzef_aktueller_spieler.gold = 11;
-    spieler_speichern();
-    auffrischen();
-    EXPECT_EQ("   11", m->wertLabel(InventarMenue::Z_GOLD).getCaption());
-    for (const char* knopf : {"juwel_spielen", "bubble_spielen"}) {
-        EXPECT_FALSE(m->knopf(knopf).pressIfEnabled()) << knopf;
-        // a click that reaches the button anyway takes nothing either
+    for (auto [knopf, spiel] : {std::make_pair("juwel_spielen", ZEF_JUWEL), std::make_pair("bubble_spielen", ZEF_BUBBLE)}) {
+        gzef_aktueller_spieler.gold = 11;
+        spieler_speichern();
+        auffrischen();
+        EXPECT_EQ("   11", m->wertLabel(InventarMenue::Z_GOLD).getCaption());
+        const bool spielbar = zef_screen_spielbar(spiel);
+        EXPECT_EQ(spielbar, m->knopf(knopf).isEnabled()) << knopf;
+        // a click that reaches the button whatever its state
         m->action(gcn::ActionEvent(&m->knopf(knopf), ""));
-        h->frames(2);
-        EXPECT_EQ(ZEF_INVENTAR, screen()) << knopf;
         EXPECT_EQ(11, gzef_aktueller_spieler.gold) << knopf;
         EXPECT_EQ(11, gespeichert().gold) << knopf;
+        h->frames(2);
+        EXPECT_EQ(spielbar ? spiel : ZEF_INVENTAR, screen()) << knopf;
+        if (spielbar) {
+            ggfw_menu_handler.returnMenu();
+            h->frames(2);
+        }
     }
-    // their rules and top-three lists are there all the same
+    // the rules and top-three lists are there all the same
     EXPECT_TRUE(m->knopf("juwel_regeln").isEnabled());
     EXPECT_TRUE(m->knopf("bubble_top").isEnabled());
 }

@@ -432,10 +432,8 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         auffrischen();
     } else if (q == &juwel_spielen || q == &bubble_spielen) {
         const int spiel = q == &juwel_spielen ? ZEF_JUWEL : ZEF_BUBBLE;
-        // no gold for a game that cannot start yet
+        // the game takes the gold itself once it really starts; one that cannot start yet is not opened
         if (s.gold < ZEF_BONUS_PREIS || !zef_screen_spielbar(spiel)) return;
-        s.gold -= ZEF_BONUS_PREIS;
-        spieler_speichern();
         ggfw_menu_handler.callMenu(spiel);
     } else if (q == &juwel_regeln) {
         meldung(zef_text(TXT_INV_JUWEL_REGELN_TITEL), zef_text(TXT_INV_JUWEL_REGELN));
