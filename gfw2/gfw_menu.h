@@ -14,6 +14,11 @@ public:
     virtual void keyPressed(gcn::KeyEvent& event);
     // Called each time the screen becomes active; screens refresh their content here.
     virtual gcn::Widget* getTopWidget() = 0;
+    // True while the screen changes by itself, without input: a running game, a
+    // countdown, an animation. The loop draws only what changed, so a screen that
+    // says no here is drawn again after input, a screen or dialog change, a console
+    // line or a caret that blinks, and not in between.
+    virtual bool animates() { return false; }
 };
 
 class GfwMenuHandlerIfc {
@@ -24,6 +29,8 @@ public:
     virtual void deleteInactiveMenus() = 0;
     virtual bool isExitState() = 0;
     virtual bool isGameState() = 0;
+    // The active screen, null before the first one (asked whether it animates).
+    virtual GfwSubMenuIfc* currentScreen() { return nullptr; }
 };
 
 typedef GfwSubMenuIfc* (*menuCreator)(int id);
@@ -51,6 +58,7 @@ public:
     void deleteInactiveMenus() override;
     bool isExitState() override;
     bool isGameState() override;
+    GfwSubMenuIfc* currentScreen() override { return instance(current_id); }
 
     int currentId() const { return current_id; }
     int nextId() const { return next_id; }

@@ -41,6 +41,8 @@ public:
     void action(const gcn::ActionEvent& event) override;
     void mouseClicked(gcn::MouseEvent& event) override;
     void logic() override;
+    // A broken object waits a few seconds and then goes by itself.
+    bool animates() override { return kaputt_seit > 0; }
 
     // for tests and the screens tool
     int getRestmonster() const { return restmonster; }
