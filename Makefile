@@ -2,7 +2,7 @@
 # missing on a Debian machine, build in build/ and assemble build/run/.
 # `make install` / `make uninstall` (PREFIX, DESTDIR) and `make deb` put the game on a machine.
 
-PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev \
+PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev libx11-dev \
             liballeggl4-dev libguichan-dev libfreetype-dev fonts-sil-andika librsvg2-bin \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
             clang libclang-rt-14-dev desktop-file-utils appstream man-db
@@ -70,14 +70,38 @@ $(BUILD)/fuzz/%: fuzz/%.cpp $(FUZZ_SRC) gfw2/*.h
 	@mkdir -p $(BUILD)/fuzz
 	clang++ $(FUZZ_FLAGS) $< $(FUZZ_SRC) -lguichan -o $@
 
-fuzz: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang
-	$(BUILD)/fuzz/fuzz_ini -max_total_time=300 fuzz/corpus_ini
-	$(BUILD)/fuzz/fuzz_lang -max_total_time=300 fuzz/corpus_lang
+# Inputs up to a megabyte, so slowness that grows with the size of a file can show; a
+# seed of 20 000 sections (about 300 KB) starts the search among large files, and a
+# unit that takes two seconds counts as a fault.
+FUZZ_MAX_LEN := 1048576
+FUZZ_OPTS := -max_len=$(FUZZ_MAX_LEN) -timeout=2 -artifact_prefix=$(BUILD)/fuzz/
 
-fuzz-smoke: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang
-	@mkdir -p $(BUILD)/fuzz/work_ini $(BUILD)/fuzz/work_lang
-	@$(BUILD)/fuzz/fuzz_ini -max_total_time=10 -timeout=5 $(BUILD)/fuzz/work_ini fuzz/corpus_ini 2>&1 | tail -n 2
-	@$(BUILD)/fuzz/fuzz_lang -max_total_time=10 -timeout=5 $(BUILD)/fuzz/work_lang fuzz/corpus_lang 2>&1 | tail -n 2
+$(BUILD)/fuzz/seed_ini/many_sections.ini:
+	@mkdir -p $(dir $@)
+	@awk 'BEGIN { for (i = 0; i < 20000; i++) printf "[Kind %d]\nb = %d\nd = %d.000000\n", i, i % 40, i % 300 }' > $@
+
+$(BUILD)/fuzz/seed_lang/many_lines.txt:
+	@mkdir -p $(dir $@)
+	@awk 'BEGIN { for (i = 0; i < 20000; i++) printf "%d text %d\\line\n", i, i }' > $@
+
+FUZZ_SEEDS := $(BUILD)/fuzz/seed_ini/many_sections.ini $(BUILD)/fuzz/seed_lang/many_lines.txt
+
+fuzz: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang $(FUZZ_SEEDS)
+	$(BUILD)/fuzz/fuzz_ini -max_total_time=300 $(FUZZ_OPTS) fuzz/corpus_ini $(BUILD)/fuzz/seed_ini
+	$(BUILD)/fuzz/fuzz_lang -max_total_time=300 $(FUZZ_OPTS) fuzz/corpus_lang $(BUILD)/fuzz/seed_lang
+
+# Each run's output goes to a log, so nothing stands between the fuzzer's exit status
+# and make: a crash, a leak or a time-out fails the target and shows the log's end.
+fuzz-smoke: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang $(FUZZ_SEEDS)
+	@for t in ini lang; do \
+	  mkdir -p $(BUILD)/fuzz/work_$$t; \
+	  if $(BUILD)/fuzz/fuzz_$$t -max_total_time=10 $(FUZZ_OPTS) \
+	       $(BUILD)/fuzz/work_$$t fuzz/corpus_$$t $(BUILD)/fuzz/seed_$$t >$(BUILD)/fuzz/smoke_$$t.log 2>&1; then \
+	    tail -n 1 $(BUILD)/fuzz/smoke_$$t.log; \
+	  else \
+	    tail -n 40 $(BUILD)/fuzz/smoke_$$t.log; echo "fuzz_$$t found a fault; the input is in $(BUILD)/fuzz/"; exit 1; \
+	  fi; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD).cmake.log

@@ -10,15 +10,29 @@
 #include "zef_spieler.h"
 
 #include <benchmark/benchmark.h>
+#include <guichan/graphics.hpp>
+#include <guichan/widgets/label.hpp>
 
 static void BM_FrameAtMainMenu(benchmark::State& state)
 {
     ZefHeadless h(ZEF_RUN_DIR);
     h.frames(5);
-    for (auto _ : state) h.frame();
+    for (auto _ : state) {
+        h.loop->requestRedraw();   // as after input: the whole frame is drawn
+        h.frame();
+    }
     state.SetLabel("logic + draw + present of one frame");
 }
 BENCHMARK(BM_FrameAtMainMenu)->Unit(benchmark::kMicrosecond);
+
+static void BM_IdleTickAtMainMenu(benchmark::State& state)
+{
+    ZefHeadless h(ZEF_RUN_DIR);
+    h.frames(5);
+    for (auto _ : state) h.frame();
+    state.SetLabel("one logic tick with nothing changed: nothing is drawn");
+}
+BENCHMARK(BM_IdleTickAtMainMenu)->Unit(benchmark::kMicrosecond);
 
 static void BM_StartupToFirstFrame(benchmark::State& state)
 {
@@ -42,10 +56,33 @@ static void BM_FrameAtAdventureScreen(benchmark::State& state)
     // everything revealed: the most pictures a frame can draw
     ggfw_settings.debug_enable = state.range(0);
     h.frames(5);
-    for (auto _ : state) h.frame();
+    for (auto _ : state) {
+        h.loop->requestRedraw();
+        h.frame();
+    }
     ggfw_settings.debug_enable = 0;
     gzef_alle_spieler.clear();
     gzef_aktueller_spieler = Spieler();
     state.SetLabel(state.range(0) ? "whole map revealed" : "start of a world");
 }
 BENCHMARK(BM_FrameAtAdventureScreen)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+static void BM_LongNameInALabel(benchmark::State& state)
+{
+    // a hand-edited player file may hold a name of any length; the label shows what fits
+    ZefHeadless h(ZEF_RUN_DIR);
+    std::string name;
+    for (int i = 0; i < state.range(0); ++i) name += static_cast<char>('A' + i % 26);
+    gcn::Label label(name);
+    label.setSize(390, label.getFont()->getHeight());
+    gcn::Graphics* g = h.loop->screenGui()->getGraphics();
+    for (auto _ : state) {
+        g->_beginDraw();
+        g->pushClipArea(gcn::Rectangle(20, 100, label.getWidth(), label.getHeight()));
+        label.draw(g);
+        g->popClipArea();
+        g->_endDraw();
+    }
+    state.SetLabel("draw a name of this many characters into a 390 pixel label");
+}
+BENCHMARK(BM_LongNameInALabel)->Arg(20)->Arg(100000)->Unit(benchmark::kMicrosecond);

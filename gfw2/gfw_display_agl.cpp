@@ -6,7 +6,7 @@
 
 void GfwDisplayAgl::open(int width, int height, int window_mode, bool no_key_repeat)
 {
-    startLibrary();
+    if (!startLibrary()) gfw_assert_fail(__FILE__, __LINE__, "Unable to set graphics mode");
     install_allegro_gl();
     int depth = desktop_color_depth();
     if (depth == 0) depth = 32;

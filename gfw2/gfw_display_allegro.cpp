@@ -1,11 +1,16 @@
 #include "gfw_display_allegro.h"
 
+#include "gfw_dialog.h"
 #include "gfw_error.h"
+#include "gfw_platform.h"
+#include "gfw_settings.h"
 
+#include <guichan/gui.hpp>
 #include <guichan/image.hpp>
+#include <guichan/keylistener.hpp>
+#include <guichan/widgets/container.hpp>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
 
 extern void (*gfw_message_box_hook)(const char*);
@@ -14,23 +19,35 @@ static void allegro_box(const char* msg) { allegro_message("%s\n", msg); }
 
 GfwDisplayAllegro::~GfwDisplayAllegro()
 {
+    if (input) gfw_mouse_recording(false);
     if (buffer) destroy_bitmap(buffer);
-    if (last_frame) destroy_bitmap(last_frame);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
     delete image_loader;
     delete graphics;
     delete input;
 }
 
-void GfwDisplayAllegro::startLibrary()
+bool GfwDisplayAllegro::startLibrary()
 {
     // main starts Allegro without a system driver; the window needs the real one
     if (system_driver && system_driver->id == SYSTEM_NONE) allegro_exit();
-    install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+    // the system may refuse for a moment (EAGAIN, seen on busy machines): try again shortly
+    int versuch = 0;
+    while (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        gfw_debug(0, 0, "cannot start the graphics library (try %d): %s errno %d", versuch + 1, allegro_error, errno);
+        // no display to talk to: nothing else of the library may be started
+        if (++versuch == 3) return false;
+        gfw_sleep_ms(200);
+    }
     install_timer();
     install_mouse();
     install_keyboard();
     gfw_message_box_hook = allegro_box;
+    // the library's handlers shut it down inside the signal handler, which can hang;
+    // ours only ask the game to end
+    gfw_install_quit_signals();
+    gfw_watch_display_server();
+    return true;
 }
 
 void GfwDisplayAllegro::setSwitchMode(int window_mode)
@@ -51,20 +68,78 @@ void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
     graphics->setTarget(buffer);
     input = new gcn::AllegroInputRepeat;
     input->setDropKeyRepeat(no_key_repeat);
+    input->setRecordedMouse(true);
+    gfw_mouse_recording(true);
 }
 
 void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key_repeat)
 {
-    startLibrary();
+    if (!tryOpen(width, height, window_mode, no_key_repeat)) gfw_assert_fail(__FILE__, __LINE__, "Unable to set graphics mode");
+}
+
+bool GfwDisplayAllegro::tryOpen(int width, int height, int window_mode, bool no_key_repeat)
+{
+    if (!startLibrary()) return false;
     int depth = desktop_color_depth();
     if (depth == 0) depth = 32;
     set_color_depth(depth);
     if (set_gfx_mode(window_mode != 0 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN, width, height, 0, 0) != 0)
-        gfw_assert_fail(__FILE__, __LINE__, "Unable to set graphics mode");
+        return false;
     setSwitchMode(window_mode);
     // the GUI always draws 32-bit with alpha; the copy to the window converts
     set_color_depth(32);
     createGuiObjects(no_key_repeat);
+    return true;
+}
+
+namespace {
+volatile int message_window_closed = 0;
+void message_window_close() { message_window_closed = 1; }
+
+// Keys go to the dialog as the game loop hands them to its dialogs.
+struct DialogKeys : gcn::KeyListener {
+    GfwDialogBase* dialog;
+    explicit DialogKeys(GfwDialogBase* d) : dialog(d) {}
+    void keyPressed(gcn::KeyEvent& event) override { dialog->keyPressed(event); }
+};
+}
+
+bool gfw_message_window(const std::string& title, const std::string& text, const std::string& button)
+{
+    GfwDisplayAllegro display;
+    if (!display.tryOpen(520, 220, 1, false)) return false;
+    GfwDisplayIfc* before = ggfw_display;
+    ggfw_display = &display;
+    display.loadFonts();
+    gcn::Widget::setGlobalFont(display.getDefaultFont());
+    set_window_title(title.c_str());
+    message_window_closed = 0;
+    set_close_button_callback(message_window_close);
+    {
+        gcn::Gui gui;
+        display.attachGui(gui);
+        GfwDialog dialog(nullptr, text.c_str(), button.c_str());
+        gcn::Container top;   // goes before the dialog it holds
+        top.setSize(display.getWidth(), display.getHeight());
+        top.setBaseColor(ggfw_settings.back_color);
+        top.setOpaque(true);
+        top.add(&dialog.getWindow());
+        gui.setTop(&top);
+        DialogKeys keys(&dialog);
+        gui.addGlobalKeyListener(&keys);
+        while (!dialog.isFinished() && !message_window_closed) {
+            gui.logic();
+            gui.draw();
+            display.present();
+            rest(20);
+        }
+        gui.removeGlobalKeyListener(&keys);
+        gui.setTop(nullptr);
+    }
+    set_close_button_callback(nullptr);
+    gcn::Widget::setGlobalFont(nullptr);
+    ggfw_display = before;
+    return true;
 }
 
 void GfwDisplayAllegro::attachGui(gcn::Gui& gui)
@@ -79,28 +154,11 @@ void GfwDisplayAllegro::drawPointer()
         draw_sprite(buffer, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
 }
 
-bool GfwDisplayAllegro::frameChanged()
-{
-    // Copying to the window costs far more than comparing in memory, and most
-    // frames at a menu are the same as the one before.
-    if (!last_frame || last_frame->w != buffer->w || last_frame->h != buffer->h) {
-        if (last_frame) destroy_bitmap(last_frame);
-        last_frame = create_bitmap_ex(bitmap_color_depth(buffer), buffer->w, buffer->h);
-        if (!last_frame) return true;
-    } else {
-        size_t row = static_cast<size_t>(buffer->w) * ((bitmap_color_depth(buffer) + 7) / 8);
-        bool same = true;
-        for (int y = 0; y < buffer->h && same; ++y) same = memcmp(buffer->line[y], last_frame->line[y], row) == 0;
-        if (same) return false;
-    }
-    blit(buffer, last_frame, 0, 0, 0, 0, buffer->w, buffer->h);
-    return true;
-}
-
 void GfwDisplayAllegro::present()
 {
+    // the loop presents only frames that changed, so every one goes to the window
     drawPointer();
-    if (frameChanged()) blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
 }
 
 void GfwDisplayAllegro::saveScreenshot(const std::string& path)

@@ -10,6 +10,8 @@ class GfwDisplayAllegro : public GfwDisplayIfc {
 public:
     ~GfwDisplayAllegro() override;
     void open(int width, int height, int window_mode, bool no_key_repeat) override;
+    // As open, but false instead of stopping the program when no window can be made.
+    bool tryOpen(int width, int height, int window_mode, bool no_key_repeat);
     void attachGui(gcn::Gui& gui) override;
     const char* getName() override { return "Allegro"; }
     int getWidth() override { return gfx_driver ? SCREEN_W : 0; }
@@ -20,17 +22,21 @@ public:
 
 protected:
     // Steps shared with the OpenGL display.
-    void startLibrary();
+    bool startLibrary();   // false when the library cannot start (no display)
     void setSwitchMode(int window_mode);
     void createGuiObjects(bool no_key_repeat);
     void drawPointer();
-    bool frameChanged();
 
     BITMAP* buffer = nullptr;
-    BITMAP* last_frame = nullptr;
     gcn::AlphaImageLoader* image_loader = nullptr;
     gcn::AlphaGraphics* graphics = nullptr;
     gcn::AllegroInputRepeat* input = nullptr;
 };
+
+// A small window of its own with a text and one button, shown until the button, Enter,
+// Escape or the window's close button is pressed; for the one message that comes
+// before the game's window (a second copy is refused). Needs the fonts of the current
+// configuration and the texts; false when no window can be opened.
+bool gfw_message_window(const std::string& title, const std::string& text, const std::string& button);
 
 #endif

@@ -4,6 +4,7 @@
 #include "gfw_settings.h"
 
 #include <cstdarg>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -13,19 +14,50 @@ std::deque<GfwConsoleLine> ggfw_console;
 namespace {
 FILE_mptr log_file;
 std::string log_path;
+std::deque<std::string> pending_lines;   // logged before the log file was opened
+const size_t MAX_PENDING_LINES = 1000;
 bool assert_throws = false;
+std::set<std::string> failing_stores;
+bool store_notice_due = false;
 }
 
 void gfw_log_open(const std::string& path)
 {
     log_file.release();
     log_path = path;
+    size_t slash = path.rfind('/');
+    if (slash != std::string::npos) {
+        try { gfw_make_dirs(path.substr(0, slash + 1)); } catch (const GfwException&) {}
+    }
+    // the log of a run that went wrong must survive the next start
+    if (gfw_exists(path)) rename(path.c_str(), (path + ".1").c_str());
+    log_file.reset(fopen(path.c_str(), "w"));
+    if (!log_file.get()) return;
+    for (const std::string& line : pending_lines) fputs(line.c_str(), log_file.get());
+    pending_lines.clear();
+    fflush(log_file.get());
 }
 
 void gfw_log_close()
 {
     log_file.release();
     log_path.clear();
+}
+
+void gfw_store_result(const std::string& path, bool ok)
+{
+    if (ok) {
+        failing_stores.erase(path);
+        return;
+    }
+    if (failing_stores.insert(path).second) store_notice_due = true;
+}
+
+bool gfw_take_store_failure_notice()
+{
+    bool due = store_notice_due;
+    store_notice_due = false;
+    return due;
 }
 
 void gfw_assert_throws(bool on) { assert_throws = on; }
@@ -43,15 +75,11 @@ bool gfw_debug_passes(int level, int category)
 
 static void write_log(const std::string& text)
 {
-    if (log_path.empty()) return;   // nothing is kept before the settings know the user folder
-    if (!log_file.get()) {
-        size_t slash = log_path.rfind('/');
-        if (slash != std::string::npos) {
-            try { gfw_make_dirs(log_path.substr(0, slash + 1)); } catch (const GfwException&) { return; }
-        }
-        log_file.reset(fopen(log_path.c_str(), "w"));
-        if (!log_file.get()) return;
+    if (log_path.empty()) {
+        if (pending_lines.size() < MAX_PENDING_LINES) pending_lines.push_back(text);
+        return;
     }
+    if (!log_file.get()) return;   // the file could not be opened: the game goes on without it
     fputs(text.c_str(), log_file.get());
     fflush(log_file.get());
 }

@@ -30,9 +30,18 @@ void gfw_debug(int level, int category, const char* format, ...) __attribute__((
 bool gfw_debug_passes(int level, int category);
 uint32_t gfw_hundredths();
 
-// Log file handling: lines before gfw_log_open are dropped.
+// Log file handling. The log is opened only once the program may write to the user
+// folder (a second copy that is refused writes nothing); lines logged before wait in
+// memory. Opening keeps the previous run's log as path + ".1".
 void gfw_log_open(const std::string& path);
 void gfw_log_close();
+
+// Every store of the player's progress or settings reports here. The first failure
+// of a file is told to the person at the screen, once, by the game loop; when a store
+// of that file succeeds again, its next failure is told again.
+void gfw_store_result(const std::string& path, bool ok);
+// True once when a failure is to be told; reading it clears it.
+bool gfw_take_store_failure_notice();
 // Tests replace the abort of gfw_assert_fail by a throw.
 void gfw_assert_throws(bool on);
 

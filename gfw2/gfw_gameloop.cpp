@@ -7,11 +7,15 @@
 #include "gfw_msg.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gfw_strings.h"
 #include "gui/gfw_focus.h"
 #include "gui/gfw_graphics.h"
+#include "gui/gfw_style.h"
 
 #include <allegro.h>
+#include <guichan/focushandler.hpp>
 #include <guichan/graphics.hpp>
+#include <guichan/input.hpp>
 #include <guichan/key.hpp>
 
 #include <cstdio>
@@ -82,6 +86,45 @@ void GfwGameLoop::init()
 void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
 {
     if (dialog) dialogs.push_back(dialog);
+    redraw_due = true;
+}
+
+bool GfwGameLoop::animates(GfwDialogIfc* dialog)
+{
+    GfwSubMenuIfc* screen = menu_handler->currentScreen();
+    return (screen && screen->animates()) || (dialog && dialog->animates());
+}
+
+int GfwGameLoop::caretPhase(gcn::Gui* gui)
+{
+    gcn::FocusHandler* f = gui && gui->getTop() ? gui->getTop()->_getFocusHandler() : nullptr;
+    gcn::Widget* w = f ? f->getFocused() : nullptr;
+    if (!w || !w->isVisible()) return -1;
+    auto* box = dynamic_cast<gcn::StyledTextBox*>(w);
+    if (!dynamic_cast<gcn::StyledTextField*>(w) && !(box && box->isEditable())) return -1;
+    return gcn::styleInEffect(w)->isCaretHidden() ? 0 : 1;
+}
+
+bool GfwGameLoop::consoleShown() const
+{
+    int cs = ggfw_settings.console_show;
+    if (cs <= 0 || ggfw_console.empty()) return false;
+    if (cs > 1) return true;
+    for (const auto& l : ggfw_console)
+        if (l.highlight) return true;
+    return false;
+}
+
+bool GfwGameLoop::expireConsole()
+{
+    if (ggfw_console.empty()) return false;
+    uint32_t now = gfw_hundredths();
+    bool any_high = false;
+    for (const auto& l : ggfw_console) any_high = any_high || l.highlight;
+    uint32_t timeout = static_cast<uint32_t>(any_high ? console_err_timeout : console_msg_timeout);
+    size_t before = ggfw_console.size();
+    while (!ggfw_console.empty() && now >= ggfw_console.front().time + timeout) ggfw_console.pop_front();
+    return ggfw_console.size() != before;
 }
 
 void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
@@ -134,7 +177,10 @@ void GfwGameLoop::run()
 
 bool GfwGameLoop::step()
 {
-    if (close_flag) {
+    // between two steps the game thread stores nothing: the safe moment to end
+    if (gfw_display_lost()) gfw_quit_without_display();
+    if (close_flag || gfw_quit_requested()) {
+        if (gfw_quit_requested()) gfw_debug(0, 0, "ending on signal %d", gfw_quit_signal());
         game->closeRequested();
         return false;
     }
@@ -145,21 +191,35 @@ bool GfwGameLoop::step()
         if (gcn::Widget* f = menu_handler->initialFocus()) gfw_focus_on(*f);
         menu_handler->deleteInactiveMenus();
         pending_ticks = 0;
+        redraw_due = true;
     }
     if (!screen_gui->getTop()) gfw_assert_fail(__FILE__, __LINE__, "no top widget for gui");
+    // a store that failed is never silent: the child or a parent learns that nothing was saved
+    if (gfw_take_store_failure_notice() && ggfw_string_mgr.hasString(TXT_STORE_FAILED))
+        showDialog(new GfwDialog(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE), ggfw_string_mgr.getString(TXT_STORE_FAILED),
+                                 ggfw_string_mgr.getString(TXT_MSG_OK)));
 
     int64_t t0 = gfw_perf_counter();
     GfwDialogIfc* dialog = dialogs.empty() ? nullptr : dialogs.back();
     if (dialog && dialog_gui->getTop() != dialog->getTopWidget()) {
         dialog_gui->setTop(dialog->getTopWidget());
         if (gcn::Widget* f = dialog->initialFocus()) gfw_focus_on(*f);
+        redraw_due = true;
     }
     ggfw_msg.expire();
+    gcn::Gui* active = dialog ? dialog_gui : screen_gui;
+    // a screen that stops animating in this tick still shows its last change
+    bool animating = animates(dialog);
 
     int steps = 0;
-    bool draw = false;
+    bool ticked = false;
     while (pending_ticks > 0 || normal_fps == 0) {
-        (dialog ? dialog_gui : screen_gui)->logic();
+        // input changes what is shown; the library reads it again in logic(), which takes nothing twice
+        if (gcn::Input* in = active->getInput()) {
+            in->_pollInput();
+            if (!in->isKeyQueueEmpty() || !in->isMouseQueueEmpty()) redraw_due = true;
+        }
+        active->logic();
         ++count_ticks;
         if (normal_fps > 0) --pending_ticks;
         ++steps;
@@ -168,8 +228,12 @@ bool GfwGameLoop::step()
             game->gameLogic();
         }
         if (steps - 1 > max_skip) break;
-        draw = true;
+        ticked = true;
     }
+    animating = animating || animates(dialog);
+    if (expireConsole() || ggfw_console.size() != console_drawn) redraw_due = redraw_due || consoleShown() || console_drawn > 0;
+    if (caretPhase(active) != caret_drawn) redraw_due = true;
+    const bool draw = ticked && (redraw_due || animating);
     int64_t t1 = gfw_perf_counter();
     time_logic += static_cast<double>(t1 - t0);
     last_steps = steps;
@@ -177,10 +241,7 @@ bool GfwGameLoop::step()
     last_sleep_ms = 0;
 
     if (draw) {
-        screen_gui->draw();
-        if (dialog_gui->getTop()) dialog_gui->draw();
-        gfw_draw_focus_ring(*(dialog ? dialog_gui : screen_gui));
-        drawOverlay();
+        drawFrame(active);
         int64_t t2 = gfw_perf_counter();
         time_draw += static_cast<double>(t2 - t1);
         if (ggfw_display) ggfw_display->present();
@@ -201,6 +262,7 @@ bool GfwGameLoop::step()
     }
 
     if (dialog && dialog->isFinished()) {
+        redraw_due = true;
         dialog_gui->setTop(nullptr);
         // a hook may have pushed a new dialog above the finished one
         for (auto it = dialogs.begin(); it != dialogs.end(); ++it)
@@ -219,8 +281,27 @@ bool GfwGameLoop::step()
         count_ticks = count_frames = count_iterations = 0;
         time_logic = time_draw = time_flip = 0;
         seconds_counter = 0;
+        if (loop_display) redraw_due = true;   // the figures of the last second
     }
     return true;
+}
+
+void GfwGameLoop::drawFrame(gcn::Gui* active)
+{
+    redraw_due = false;
+    caret_drawn = caretPhase(active);
+    screen_gui->draw();
+    if (dialog_gui->getTop()) dialog_gui->draw();
+    gfw_draw_focus_ring(*active);
+    drawOverlay();
+    console_drawn = consoleShown() ? ggfw_console.size() : 0;
+}
+
+void GfwGameLoop::drawNow()
+{
+    if (!screen_gui || !screen_gui->getTop()) return;
+    drawFrame(dialog_gui->getTop() ? dialog_gui : screen_gui);
+    if (ggfw_display) ggfw_display->present();
 }
 
 std::string GfwGameLoop::statsLine() const
@@ -237,17 +318,8 @@ void GfwGameLoop::drawOverlay()
     if (!g || !ggfw_display) return;
     gcn::Font* font = ggfw_display->getOverlayFont() ? ggfw_display->getOverlayFont() : ggfw_display->getDefaultFont();
     if (!font) return;
-    uint32_t now = gfw_hundredths();
-    if (!ggfw_console.empty()) {
-        bool any_high = false;
-        for (const auto& l : ggfw_console) any_high = any_high || l.highlight;
-        uint32_t timeout = static_cast<uint32_t>(any_high ? console_err_timeout : console_msg_timeout);
-        while (!ggfw_console.empty() && now >= ggfw_console.front().time + timeout) ggfw_console.pop_front();
-    }
-    bool any_high = false;
-    for (const auto& l : ggfw_console) any_high = any_high || l.highlight;
-    int cs = ggfw_settings.console_show;
-    bool show_console = cs > 0 && !ggfw_console.empty() && (cs > 1 || any_high);
+    expireConsole();
+    bool show_console = consoleShown();
     if (!show_console && !loop_display) return;
     g->_beginDraw();
     g->setFont(font);

@@ -39,6 +39,10 @@ public:
     void run();
     void showDialog(GfwDialogIfc* dialog);
     void keyPressed(gcn::KeyEvent& event) override;
+    // The next tick draws the screen even if nothing the loop sees has changed.
+    void requestRedraw() { redraw_due = true; }
+    // Draws and presents what is there now, without a tick (tools take their pictures so).
+    void drawNow();
 
     // Stepping: setup once, then one iteration per step() until it returns false.
     void setup();
@@ -73,7 +77,14 @@ public:
     std::string statsLine() const;
 
 private:
+    void drawFrame(gcn::Gui* active);
     void drawOverlay();
+    // Drops console lines whose time is up; true when one went.
+    bool expireConsole();
+    bool consoleShown() const;
+    // Blink phase of the caret of a focused text widget of gui; -1 when none shows one.
+    static int caretPhase(gcn::Gui* gui);
+    bool animates(GfwDialogIfc* dialog);
 
     GfwMenuHandlerIfc* menu_handler;
     GfwLoopGameIfc* game;
@@ -85,6 +96,10 @@ private:
     int last_steps = 0;
     bool last_drew = false;
     int last_sleep_ms = 0;
+    // What the last drawn frame showed, to know when the next one differs.
+    bool redraw_due = true;
+    int caret_drawn = -1;
+    size_t console_drawn = 0;
     int count_ticks = 0, count_frames = 0, count_iterations = 0;
     double time_logic = 0, time_draw = 0, time_flip = 0;
     GfwLoopStats snapshot;

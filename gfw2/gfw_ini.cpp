@@ -4,41 +4,46 @@
 #include "gfw_platform.h"
 #include "gfw_settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
-std::string trim(const std::string& s)
-{
-    size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
-    return s.substr(a, b - a);
-}
+const char* const BOM = "\xef\xbb\xbf";
 }
 
-bool gfw_parse_int(const std::string& s, int& out)
+bool gfw_parse_int64(std::string_view s, int64_t& out)
 {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     bool neg = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
     if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
-    long long v = 0;
+    // digits past what fits stop counting: the value is clamped, never wrapped
+    const uint64_t grenze = static_cast<uint64_t>(INT64_MAX) + (neg ? 1 : 0);
+    uint64_t v = 0;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        if (v < 10000000000LL) v = v * 10 + (s[i] - '0');
+        unsigned d = static_cast<unsigned>(s[i] - '0');
+        v = v > (grenze - d) / 10 ? grenze : v * 10 + d;
     }
-    if (neg) v = -v;
-    if (v > INT_MAX) v = INT_MAX;
-    if (v < INT_MIN) v = INT_MIN;
-    out = static_cast<int>(v);
+    out = neg ? (v == grenze ? INT64_MIN : -static_cast<int64_t>(v)) : static_cast<int64_t>(v);
     return true;
 }
 
-bool gfw_parse_float(const std::string& s, double& out)
+bool gfw_parse_int(std::string_view s, int& out)
 {
+    int64_t v;
+    if (!gfw_parse_int64(s, v)) return false;
+    out = static_cast<int>(std::max<int64_t>(INT_MIN, std::min<int64_t>(INT_MAX, v)));
+    return true;
+}
+
+bool gfw_parse_float(std::string_view sv, double& out)
+{
+    const std::string s(sv.substr(0, 400));   // strtod wants a terminated string; no number is longer
     const char* p = s.c_str();
     char* end = nullptr;
     errno = 0;
@@ -52,51 +57,119 @@ bool gfw_parse_float(const std::string& s, double& out)
 
 void GfwIniFile::parse(const std::string& text)
 {
-    data.clear();
-    std::string current;
+    clear();
+    parse_stats = GfwIniParseStats();
+    const size_t none = static_cast<size_t>(-1);
+    size_t current = none;   // none: the keys before the first header
+    bool skipping = false;   // inside a section met before
+    // the text itself holds the keys and values; places are 32-bit
+    pool.assign(text, 0, std::min<size_t>(text.size(), UINT32_MAX / 2));
+    const char* t = pool.data();
+    const size_t n = pool.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    // room for every line that starts a section, so the index is not rebuilt as it grows
+    size_t headers = n > 0 && t[0] == '[';
+    for (const char* p = t; (p = static_cast<const char*>(memchr(p, '\n', t + n - p))); ++p)
+        if (p + 1 < t + n && p[1] == '[') ++headers;
+    data.reserve(headers + 1);
+    section_index.reserve(headers + 1);
     // editors may put a byte order mark before the first section
-    size_t pos = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        std::string line = trim(text.substr(pos, nl - pos));
+    size_t pos = pool.compare(0, 3, BOM) == 0 ? 3 : 0;
+    while (pos < n) {
+        const char* nl_p = static_cast<const char*>(memchr(t + pos, '\n', n - pos));
+        size_t nl = nl_p ? static_cast<size_t>(nl_p - t) : n;
+        // the line is [a, b) without the blanks around it
+        size_t a = pos, b = nl;
         pos = nl + 1;
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        if (line[0] == '[') {
-            size_t close = line.rfind(']');
-            if (close == std::string::npos || close == 0) continue;
-            current = line.substr(1, close - 1);
-            if (!section_ptr(current)) data.push_back({current, {}});
+        while (a < b && (t[a] == ' ' || t[a] == '\t')) ++a;
+        while (b > a && blank(t[b - 1])) --b;
+        if (a == b || t[a] == '#' || t[a] == ';') continue;
+        if (t[a] == '[') {
+            ++parse_stats.header_lines;
+            size_t close = b;
+            while (close > a && t[close - 1] != ']') --close;
+            if (close <= a + 1) {
+                ++parse_stats.unusable_lines;
+                continue;
+            }
+            auto known = section_index.emplace(std::string(t + a + 1, close - 1 - (a + 1)), data.size());
+            skipping = !known.second;
+            if (skipping) {
+                if (parse_stats.repeated_sections++ == 0) parse_stats.first_repeated = known.first->first;
+                continue;
+            }
+            // the sections of one file mostly hold the same keys: room for as many as the last one
+            size_t keys = current == none ? 0 : data[current].entries.size();
+            current = data.size();
+            data.emplace_back();
+            data.back().name = known.first->first;
+            data.back().entries.reserve(keys);
             continue;
         }
-        size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        std::string key = trim(line.substr(0, eq));
-        if (key.empty()) continue;
-        set(current, key, trim(line.substr(eq + 1)));
+        const void* eq_p = memchr(t + a, '=', b - a);
+        size_t eq = eq_p ? static_cast<size_t>(static_cast<const char*>(eq_p) - t) : b;
+        size_t ke = eq;
+        while (ke > a && blank(t[ke - 1])) --ke;
+        if (eq == b || ke == a) {
+            ++parse_stats.unusable_lines;
+            continue;
+        }
+        if (skipping) continue;
+        size_t va = eq + 1;
+        while (va < b && (t[va] == ' ' || t[va] == '\t')) ++va;
+        if (current == none) {
+            section_ref("");
+            current = section_index[""];
+        }
+        const Text key{static_cast<uint32_t>(a), static_cast<uint32_t>(ke - a)};
+        const Text value{static_cast<uint32_t>(va), static_cast<uint32_t>(b - va)};
+        Section& sec = data[current];
+        // a key given twice keeps its first place and its last value
+        size_t known = sec.entries.size();
+        if (sec.key_index) {
+            auto it = sec.key_index->find(std::string(t + a, ke - a));
+            if (it != sec.key_index->end()) known = it->second;
+        } else {
+            for (size_t i = 0; i < sec.entries.size(); ++i)
+                if (this->text(sec.entries[i].key) == this->text(key)) { known = i; break; }
+        }
+        if (known < sec.entries.size()) sec.entries[known].value = value;
+        else add_entry(sec, key, value);
     }
 }
 
 std::string GfwIniFile::serialize() const
 {
+    size_t size = 0;
+    for (const auto& s : data) {
+        size += s.name.size() + 4;
+        for (const auto& e : s.entries) size += e.key.size + e.value.size + 4;
+    }
     std::string out;
+    out.reserve(size + 3);
     for (const auto& s : data) {
         if (!s.name.empty() || !out.empty()) {
-            if (!out.empty()) out += "\n";
-            out += "[" + s.name + "]\n";
+            if (!out.empty()) out += '\n';
+            out.append(1, '[').append(s.name).append("]\n", 2);
         }
-        for (const auto& e : s.entries) out += e.first + " = " + e.second + "\n";
+        for (const auto& e : s.entries) out.append(text(e.key)).append(" = ", 3).append(text(e.value)).append(1, '\n');
     }
+    // the reader takes a mark at the start for the file's own and drops it
+    if (out.compare(0, 3, BOM) == 0) out.insert(0, BOM);
     return out;
 }
 
 bool GfwIniFile::load(const std::string& path)
 {
-    data.clear();
+    clear();
+    parse_stats = GfwIniParseStats();
     if (!gfw_exists(path)) return true;
     std::string text;
     if (!gfw_read_file(path, text)) return false;
     parse(text);
+    if (parse_stats.repeated_sections > 0)
+        gfw_debug(1, 1, "%s: %d sections appear a second time, the first is [%s]; only their first place is read",
+                  path.c_str(), parse_stats.repeated_sections, parse_stats.first_repeated.c_str());
     return true;
 }
 
@@ -105,48 +178,118 @@ bool GfwIniFile::save(const std::string& path, std::string* error) const
     return gfw_write_file_atomic(path, serialize(), error);
 }
 
+void GfwIniFile::clear()
+{
+    pool.clear();
+    data.clear();
+    section_index.clear();
+}
+
+GfwIniFile::Text GfwIniFile::keep(std::string_view s)
+{
+    if (s.data() >= pool.data() && s.data() < pool.data() + pool.size()) return keep(std::string(s));
+    Text t{static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(s.size())};
+    pool.append(s.data(), s.size());
+    return t;
+}
+
 GfwIniFile::Section* GfwIniFile::section_ptr(const std::string& name)
 {
-    for (auto& s : data)
-        if (s.name == name) return &s;
-    return nullptr;
+    auto it = section_index.find(name);
+    return it == section_index.end() ? nullptr : &data[it->second];
 }
 
 const GfwIniFile::Section* GfwIniFile::section_ptr(const std::string& name) const
 {
-    for (const auto& s : data)
-        if (s.name == name) return &s;
-    return nullptr;
+    auto it = section_index.find(name);
+    return it == section_index.end() ? nullptr : &data[it->second];
 }
 
-const std::string* GfwIniFile::find(const std::string& section, const std::string& key) const
+GfwIniFile::Section& GfwIniFile::section_ref(const std::string& name)
+{
+    auto it = section_index.emplace(name, data.size());
+    if (it.second) {
+        data.emplace_back();
+        data.back().name = name;
+    }
+    return data[it.first->second];
+}
+
+namespace {
+const size_t KEYS_WITHOUT_INDEX = 48;
+}
+
+std::optional<std::string_view> GfwIniFile::find(const Section& sec, std::string_view key) const
+{
+    if (sec.key_index) {
+        auto it = sec.key_index->find(std::string(key));
+        if (it == sec.key_index->end()) return std::nullopt;
+        return text(sec.entries[it->second].value);
+    }
+    for (const auto& e : sec.entries)
+        if (text(e.key) == key) return text(e.value);
+    return std::nullopt;
+}
+
+std::optional<std::string_view> GfwIniFile::find(const std::string& section, std::string_view key) const
 {
     const Section* s = section_ptr(section);
-    if (!s) return nullptr;
-    for (const auto& e : s->entries)
-        if (e.first == key) return &e.second;
-    return nullptr;
+    if (!s) return std::nullopt;
+    return find(*s, key);
 }
 
-void GfwIniFile::set(const std::string& section, const std::string& key, const std::string& value)
+void GfwIniFile::add_entry(Section& sec, Text key, Text value)
 {
-    Section* s = section_ptr(section);
-    if (!s) {
-        data.push_back({section, {}});
-        s = &data.back();
+    if (!sec.key_index && sec.entries.size() >= KEYS_WITHOUT_INDEX) {
+        sec.key_index.reset(new std::unordered_map<std::string, size_t>);
+        for (size_t i = 0; i < sec.entries.size(); ++i) sec.key_index->emplace(text(sec.entries[i].key), i);
     }
-    for (auto& e : s->entries)
-        if (e.first == key) { e.second = value; return; }
-    s->entries.emplace_back(key, value);
+    if (sec.key_index) sec.key_index->emplace(std::string(text(key)), sec.entries.size());
+    sec.entries.push_back({key, value});
+}
+
+void GfwIniFile::set(Section& sec, std::string_view key, std::string_view value)
+{
+    size_t i = sec.entries.size();
+    if (sec.key_index) {
+        auto it = sec.key_index->find(std::string(key));
+        if (it != sec.key_index->end()) i = it->second;
+    } else {
+        for (size_t k = 0; k < sec.entries.size(); ++k)
+            if (text(sec.entries[k].key) == key) { i = k; break; }
+    }
+    if (i < sec.entries.size()) {
+        // an old value stays in the text unused until the file is read again
+        if (text(sec.entries[i].value) != value) sec.entries[i].value = keep(std::string(value));
+        return;
+    }
+    // key and value may be places in this very text, which the first append can move
+    const std::string v(value);
+    const Text k = keep(key);
+    add_entry(sec, k, keep(v));
+}
+
+void GfwIniFile::set(const std::string& section, std::string_view key, std::string_view value)
+{
+    set(section_ref(section), key, value);
+}
+
+bool GfwIniFile::writable_section_name(const std::string& name)
+{
+    // A header line is cut at its last ']' and only at line ends; the unnamed section has no header.
+    return !name.empty() && name.find('\n') == std::string::npos;
 }
 
 bool GfwIniFile::has_section(const std::string& section) const { return section_ptr(section) != nullptr; }
 
 bool GfwIniFile::remove_section(const std::string& section)
 {
-    for (auto it = data.begin(); it != data.end(); ++it)
-        if (it->name == section) { data.erase(it); return true; }
-    return false;
+    auto it = section_index.find(section);
+    if (it == section_index.end()) return false;
+    data.erase(data.begin() + static_cast<std::ptrdiff_t>(it->second));
+    section_index.clear();
+    for (size_t i = 0; i < data.size(); ++i) section_index.emplace(data[i].name, i);
+    return true;
 }
 
 std::vector<std::string> GfwIniFile::sections() const
@@ -157,24 +300,49 @@ std::vector<std::string> GfwIniFile::sections() const
     return out;
 }
 
-std::string GfwIniFile::get_string(const std::string& section, const std::string& key, const std::string& def) const
+int GfwIniFile::get_int(const Section& section, std::string_view key, int def) const
 {
-    const std::string* v = find(section, key);
-    return v ? *v : def;
-}
-
-int GfwIniFile::get_int(const std::string& section, const std::string& key, int def) const
-{
-    const std::string* v = find(section, key);
+    auto v = find(section, key);
     int out;
     return v && gfw_parse_int(*v, out) ? out : def;
 }
 
-double GfwIniFile::get_float(const std::string& section, const std::string& key, double def) const
+int64_t GfwIniFile::get_int64(const Section& section, std::string_view key, int64_t def) const
 {
-    const std::string* v = find(section, key);
+    auto v = find(section, key);
+    int64_t out;
+    return v && gfw_parse_int64(*v, out) ? out : def;
+}
+
+double GfwIniFile::get_float(const Section& section, std::string_view key, double def) const
+{
+    auto v = find(section, key);
     double out;
     return v && gfw_parse_float(*v, out) ? out : def;
+}
+
+std::string GfwIniFile::get_string(const std::string& section, std::string_view key, const std::string& def) const
+{
+    auto v = find(section, key);
+    return v ? std::string(*v) : def;
+}
+
+int GfwIniFile::get_int(const std::string& section, std::string_view key, int def) const
+{
+    const Section* s = section_ptr(section);
+    return s ? get_int(*s, key, def) : def;
+}
+
+int64_t GfwIniFile::get_int64(const std::string& section, std::string_view key, int64_t def) const
+{
+    const Section* s = section_ptr(section);
+    return s ? get_int64(*s, key, def) : def;
+}
+
+double GfwIniFile::get_float(const std::string& section, std::string_view key, double def) const
+{
+    const Section* s = section_ptr(section);
+    return s ? get_float(*s, key, def) : def;
 }
 
 namespace {
@@ -201,8 +369,10 @@ void write_if_dirty(const std::shared_ptr<ConfigFile>& f)
         try { gfw_make_dirs(f->path.substr(0, slash + 1)); } catch (const GfwException&) {}
     }
     std::string err;
-    if (f->ini.save(f->path, &err)) f->dirty = false;
+    bool ok = f->ini.save(f->path, &err);
+    if (ok) f->dirty = false;
     else gfw_debug(0, 0, "%s", err.c_str());
+    gfw_store_result(f->path, ok);
 }
 
 std::shared_ptr<ConfigFile> open_file(const std::string& path)
@@ -213,12 +383,12 @@ std::shared_ptr<ConfigFile> open_file(const std::string& path)
     return f;
 }
 
-const std::string* lookup(const std::string& section, const std::string& key)
+std::optional<std::string_view> lookup(const std::string& section, const std::string& key)
 {
     if (state.override_file)
-        if (const std::string* v = state.override_file->ini.find(section, key)) return v;
+        if (auto v = state.override_file->ini.find(section, key)) return v;
     if (state.current) return state.current->ini.find(section, key);
-    return nullptr;
+    return std::nullopt;
 }
 }
 
@@ -253,25 +423,25 @@ void flush_config_file()
 
 std::string get_string(const std::string& section, const std::string& key, const std::string& def)
 {
-    const std::string* v = lookup(section, key);
-    return v ? *v : def;
+    auto v = lookup(section, key);
+    return v ? std::string(*v) : def;
 }
 
 int get_int(const std::string& section, const std::string& key, int def)
 {
-    const std::string* v = lookup(section, key);
+    auto v = lookup(section, key);
     int out;
     return v && gfw_parse_int(*v, out) ? out : def;
 }
 
 double get_float(const std::string& section, const std::string& key, double def)
 {
-    const std::string* v = lookup(section, key);
+    auto v = lookup(section, key);
     double out;
     return v && gfw_parse_float(*v, out) ? out : def;
 }
 
-bool has_key(const std::string& section, const std::string& key) { return lookup(section, key) != nullptr; }
+bool has_key(const std::string& section, const std::string& key) { return lookup(section, key).has_value(); }
 
 void set_string(const std::string& section, const std::string& key, const std::string& value)
 {

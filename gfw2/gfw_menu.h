@@ -17,6 +17,11 @@ public:
     // The widget that has the keyboard focus when the screen becomes active (the one
     // Enter would press), or none.
     virtual gcn::Widget* initialFocus() { return nullptr; }
+    // True while the screen changes by itself, without input: a running game, a
+    // countdown, an animation. The loop draws only what changed, so a screen that
+    // says no here is drawn again after input, a screen or dialog change, a console
+    // line or a caret that blinks, and not in between.
+    virtual bool animates() { return false; }
 };
 
 class GfwMenuHandlerIfc {
@@ -28,6 +33,8 @@ public:
     virtual bool isExitState() = 0;
     virtual bool isGameState() = 0;
     virtual gcn::Widget* initialFocus() { return nullptr; }
+    // The active screen, null before the first one (asked whether it animates).
+    virtual GfwSubMenuIfc* currentScreen() { return nullptr; }
 };
 
 typedef GfwSubMenuIfc* (*menuCreator)(int id);
@@ -56,6 +63,7 @@ public:
     bool isExitState() override;
     bool isGameState() override;
     gcn::Widget* initialFocus() override;
+    GfwSubMenuIfc* currentScreen() override { return instance(current_id); }
 
     int currentId() const { return current_id; }
     int nextId() const { return next_id; }

@@ -1,5 +1,6 @@
 #include "gfw_platform.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -163,6 +164,12 @@ bool gfw_read_file(const std::string& path, std::string& out)
     return ok;
 }
 
+int64_t gfw_mtime_s(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : -1;
+}
+
 static bool write_all(int fd, const char* p, size_t n)
 {
     while (n > 0) {
@@ -177,8 +184,24 @@ static bool write_all(int fd, const char* p, size_t n)
     return true;
 }
 
+namespace {
+// Files being written right now, by any thread; an end from outside waits for them.
+std::atomic<int> stores_running{0};
+
+struct StoreRunning {
+    StoreRunning() { ++stores_running; }
+    ~StoreRunning() { --stores_running; }
+};
+
+void wait_for_stores(int max_ms)
+{
+    for (int t = 0; t < max_ms && stores_running.load() > 0; t += 5) gfw_sleep_ms(5);
+}
+}
+
 bool gfw_write_file_atomic(const std::string& path, const std::string& data, std::string* error)
 {
+    StoreRunning running;
     size_t slash = path.rfind('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string tmpl = path + ".tmpXXXXXX";
@@ -213,10 +236,10 @@ bool gfw_write_file_atomic(const std::string& path, const std::string& data, std
     return true;
 }
 
-void gfw_remove_stale_temp_files(const std::string& dir)
+int gfw_remove_stale_temp_files(const std::string& dir)
 {
     DIR* d = opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return;
+    if (!d) return 0;
     std::vector<std::string> stale;
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
@@ -225,6 +248,7 @@ void gfw_remove_stale_temp_files(const std::string& dir)
     }
     closedir(d);
     for (auto& n : stale) unlink((with_slash(dir) + n).c_str());
+    return static_cast<int>(stale.size());
 }
 
 bool gfw_find_case_insensitive(const std::string& path, std::string& found)
@@ -270,7 +294,69 @@ bool gfw_lock_single_instance(const std::string& path)
     return true;
 }
 
+#include <csignal>
+#include <pthread.h>
 #include <semaphore.h>
+#include <thread>
+
+namespace {
+// Time the game thread gets to end by itself after a request from outside; the whole
+// end must stay well within 2 seconds.
+const int QUIT_GRACE_MS = 1200;
+const int QUIT_STORE_WAIT_MS = 400;
+
+volatile sig_atomic_t quit_signal = 0;
+std::atomic<bool> display_lost{false};
+sem_t quit_sem;
+pthread_t game_thread;
+
+void on_quit_signal(int sig)
+{
+    quit_signal = sig;
+    sem_post(&quit_sem);   // safe in a signal handler; wakes the watchdog
+}
+
+void quit_watchdog()
+{
+    while (sem_wait(&quit_sem) != 0 && errno == EINTR) {}
+    gfw_sleep_ms(QUIT_GRACE_MS);
+    wait_for_stores(QUIT_STORE_WAIT_MS);
+    _exit(0);
+}
+}
+
+void gfw_install_quit_signals()
+{
+    static bool started = false;
+    if (!started) {
+        started = true;
+        game_thread = pthread_self();
+        if (sem_init(&quit_sem, 0, 0) == 0) std::thread(quit_watchdog).detach();
+    }
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_quit_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    // a display connection that breaks must not kill the game before it can end
+    signal(SIGPIPE, SIG_IGN);
+}
+
+bool gfw_quit_requested() { return quit_signal != 0; }
+int gfw_quit_signal() { return quit_signal; }
+bool gfw_display_lost() { return display_lost.load(); }
+
+void gfw_quit_without_display()
+{
+    display_lost = true;
+    if (!pthread_equal(pthread_self(), game_thread)) {
+        // the game thread ends at its next step, unless it waits for the display itself
+        gfw_sleep_ms(QUIT_GRACE_MS);
+    }
+    wait_for_stores(QUIT_STORE_WAIT_MS);
+    _exit(0);
+}
 
 namespace {
 sem_t tick_sem;

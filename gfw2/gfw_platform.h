@@ -39,11 +39,13 @@ bool gfw_is_file(const std::string& path);
 bool gfw_mkdir(const std::string& path);
 bool gfw_remove(const std::string& path);
 bool gfw_read_file(const std::string& path, std::string& out);
+// Calendar seconds of the last change of a file; -1 when it does not exist.
+int64_t gfw_mtime_s(const std::string& path);
 // Temporary file, fsync, rename over the target, fsync of the folder.
 // On any failure the old file stays as it was and false is returned.
 bool gfw_write_file_atomic(const std::string& path, const std::string& data, std::string* error = nullptr);
-// Removes "<name>.tmp*" leftovers of interrupted writes in a folder.
-void gfw_remove_stale_temp_files(const std::string& dir);
+// Removes "<name>.tmp*" leftovers of interrupted writes in a folder; answers how many.
+int gfw_remove_stale_temp_files(const std::string& dir);
 // Case-insensitive lookup of a path whose exact spelling does not exist.
 bool gfw_find_case_insensitive(const std::string& path, std::string& found);
 
@@ -52,6 +54,21 @@ bool gfw_find_case_insensitive(const std::string& path, std::string& found);
 // Holds an exclusive lock on path for the rest of the process; false when another
 // process holds it already.
 bool gfw_lock_single_instance(const std::string& path);
+
+// Ending from outside. SIGTERM, SIGINT and SIGHUP ask the game to end: the loop sees
+// gfw_quit_requested() and ends as after the window's close button, with every store
+// of that moment done. Should the game thread not get there (stuck in the display),
+// the process ends a little later anyway, once no file is being written. Call it after
+// the graphics library has set its own handlers, which it replaces.
+void gfw_install_quit_signals();
+bool gfw_quit_requested();
+int gfw_quit_signal();   // the signal that asked, 0 for none
+// The display went away (the X server closed). On the game thread the game ends at
+// once; on another thread the game thread gets a moment to end by itself first.
+[[noreturn]] void gfw_quit_without_display();
+bool gfw_display_lost();
+// Makes the end of the X server's connection end the game through gfw_quit_without_display.
+void gfw_watch_display_server();
 
 // The timer thread signals each logic tick; the loop waits for one instead of
 // waking every millisecond. Safe to call from the timer callback.

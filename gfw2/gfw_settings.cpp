@@ -19,10 +19,10 @@ void gfw_common_folder(std::string& out) { out = gfw_xdg_data_home(); }
 static void read_color(const char* key, gcn::Color& color)
 {
     if (!gfw_config::has_key("gfwk", key)) return;
+    // three numbers make the colour; whatever follows them (an alpha, say) is not used
     int r, g, b;
-    char tail;
     std::string v = gfw_config::get_string("gfwk", key, "");
-    if (sscanf(v.c_str(), "%d %d %d%c", &r, &g, &b, &tail) == 3) color = gcn::Color(r, g, b, 255);
+    if (sscanf(v.c_str(), "%d %d %d", &r, &g, &b) == 3) color = gcn::Color(r, g, b, 255);
 }
 
 void GfwAppSettings::init(const char* app, const char* shortn)
@@ -48,8 +48,8 @@ void GfwAppSettings::init(const char* app, const char* shortn)
         all_users_root = user_root;
     }
     exe_dir = gfw_program_files_dir();
+    // the program opens the log once it holds its lock (gfw_log_open)
     log_file_path = user_root + short_name + ".log";
-    gfw_log_open(log_file_path);
     screenshot_dir = user_root + shot;
 
     search_path.clear();

@@ -65,6 +65,8 @@ void GfwStringMgr::load_stream(FILE* f)
     char buf[1024];
     while (fgets(buf, sizeof buf, f)) {
         size_t n = strlen(buf);
+        // a line cut at 1023 characters loses its 1024th; the rest is read as a line of its own
+        if (n == sizeof buf - 1 && buf[n - 1] != '\n') fgetc(f);
         if (n > 0 && buf[n - 1] == '\n') buf[--n] = '\0';
         if (n > 0 && buf[n - 1] == '\r') buf[--n] = '\0';
         int number;

@@ -1,6 +1,7 @@
 #include "zef_main.h"
 
 #include "gfw_display.h"
+#include "gfw_display_allegro.h"
 #include "gfw_error.h"
 #include "gfw_gameloop.h"
 #include "gfw_ini.h"
@@ -23,6 +24,19 @@ static const char* ZEF_VERSION = "2.1.0";
 
 static int swallow_trace(const char*) { return 1; }
 
+// Told on the terminal and in a small window of its own, which a child sees.
+static void zweite_kopie_melden()
+{
+    const char* text = ggfw_string_mgr.getString(TXT_SCHON_GESTARTET);
+    std::string zeilen = text;
+    for (char& c : zeilen)
+        if (c == '\n') c = ' ';
+    allegro_message("%s\n", zeilen.c_str());
+    std::string titel = ggfw_string_mgr.getString(TXT_WINDOW_TITLE);
+    while (!titel.empty() && titel.back() == ' ') titel.pop_back();
+    gfw_message_window(titel, text, ggfw_string_mgr.getString(TXT_DIALOG_OK));
+}
+
 int main()
 {
     register_trace_handler(swallow_trace);
@@ -36,15 +50,18 @@ int main()
         gfw_config::push_config_state();
         gfw_config::set_config_file("zef.ini");
         ggfw_settings.init("ZifferZwerg", "zef");
+        // A second copy would rewrite the player file from its own memory and lose the
+        // other's progress. The lock comes first: until it is held, nothing in the user
+        // folder is touched, not the log and not the temporary files of a store running now.
+        if (!zef_einzige_instanz()) {
+            ggfw_string_mgr.init("lang.ini");
+            zweite_kopie_melden();
+            return 1;
+        }
+        gfw_log_open(ggfw_settings.log_file_path);
         gfw_remove_stale_temp_files(ggfw_settings.user_root);
         gfw_remove_stale_temp_files(ggfw_settings.all_users_root);
         ggfw_string_mgr.init("lang.ini");
-        // a second copy would rewrite the player file from its own memory and lose the other's progress
-        if (!zef_einzige_instanz()) {
-            gfw_debug(0, 0, "%s", ggfw_string_mgr.getString(TXT_SCHON_GESTARTET));
-            allegro_message("%s\n", ggfw_string_mgr.getString(TXT_SCHON_GESTARTET));
-            return 1;
-        }
         gfw_display_open();
         zef_register_screens();
         ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);

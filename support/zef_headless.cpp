@@ -36,6 +36,8 @@ ZefHeadless::ZefHeadless(const std::string& run_dir, const std::string& language
     gfw_config::push_config_state();
     gfw_config::set_config_file("zef.ini");
     ggfw_settings.init("ZifferZwerg", "zef");
+    gfw_log_open(ggfw_settings.log_file_path);
+    gfw_take_store_failure_notice();   // a failure of an earlier test is not this one's
     // the executable of a test is not in the runtime folder
     ggfw_settings.search_path.push_back(run_dir + "/data/");
     if (language != "en") {
@@ -112,5 +114,7 @@ void zef_klick_auf(ZefHeadless& h, const gcn::Widget& w)
 
 bool ZefHeadless::savePng(const std::string& path)
 {
+    // a test or tool may have changed the screen by direct calls, which no input told the loop
+    loop->drawNow();
     return gfw_save_bitmap(path, display->getShown());
 }

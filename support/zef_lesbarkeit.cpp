@@ -257,6 +257,8 @@ struct Pruefer {
 std::vector<ZefLesbarFehler> zef_lesbarkeit_pruefen(ZefHeadless& h)
 {
     Pruefer p;
+    // the shot may have changed the screen by direct calls, which no input told the loop
+    h.loop->drawNow();
     p.bild = h.display->getShown();
     p.breite = h.display->getWidth();
     p.hoehe = h.display->getHeight();

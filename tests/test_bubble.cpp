@@ -16,9 +16,7 @@
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
 
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -282,17 +280,17 @@ TEST_F(BubbleTest, BackingOutOfTheScreenOrTheSecondPlayersChoiceCostsNothing)
 TEST_F(BubbleTest, AStoreThatFailsStillStartsTheGameItWasPaidFor)
 {
     BubbleMenue* m = oeffnen(31);
-    // a file size limit makes the write fail, as a full disk would
-    struct rlimit alt;
-    getrlimit(RLIMIT_FSIZE, &alt);
-    struct rlimit klein = alt;
-    klein.rlim_cur = 16;
-    auto alter_handler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &klein);
-    zef_klick_auf(*h, m->linkerKnopf());
+    {
+        ZefVollePlatte voll(16);   // as a full disk would
+        zef_klick_auf(*h, m->linkerKnopf());
+        h->frames(1);
+    }
+    // the notice that the game could not be saved comes over the running game
     h->frames(1);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    signal(SIGXFSZ, alter_handler);
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+    h->key(gcn::Key::ENTER);
+    h->frames(1);
+    ASSERT_EQ(0u, ggfw_game_loop->dialogCount());
 
     EXPECT_FALSE(zef_spieler_datei_aktuell());
     EXPECT_TRUE(m->laeuft()) << "the gold is gone, so the game runs";

@@ -55,6 +55,95 @@ TEST(GfwIni, MalformedBytesNeitherHangNorCrash)
     EXPECT_EQ(2147483647, v);
 }
 
+TEST(GfwIni, AKeyOrSectionThatStartsWithAByteOrderMarkComesBack)
+{
+    // a mark at the very start of a file is the encoding's, so the writer must not
+    // let a name's own leading mark stand there alone
+    for (const std::string& text : {std::string("[]\n\xef\xbb\xbf" "d="), std::string("\xef\xbb\xbf\xef\xbb\xbf" "k = 1\n"),
+                                   std::string("\xef\xbb\xbf[\xef\xbb\xbf" "Anna]\nb = 1\n")}) {
+        GfwIniFile ini;
+        ini.parse(text);
+        GfwIniFile again;
+        again.parse(ini.serialize());
+        EXPECT_EQ(ini.serialize(), again.serialize());
+        EXPECT_EQ(ini.sections(), again.sections());
+    }
+    GfwIniFile ini;
+    ini.parse("[]\n\xef\xbb\xbf" "d=");
+    GfwIniFile again;
+    again.parse(ini.serialize());
+    EXPECT_TRUE(again.has_key("", "\xef\xbb\xbf" "d"));
+}
+
+TEST(GfwIni, ManySectionsAndLongSectionsKeepFileOrderThroughTheIndex)
+{
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "[s" + std::to_string(2999 - i) + "]\nb = " + std::to_string(i) + "\n";
+    text += "[lang]\n";
+    for (int k = 0; k < 200; ++k) text += "k" + std::to_string(k) + " = " + std::to_string(k) + "\n";
+    GfwIniFile ini;
+    ini.parse(text);
+    std::vector<std::string> s = ini.sections();
+    ASSERT_EQ(3001u, s.size());
+    EXPECT_EQ("s2999", s.front());
+    EXPECT_EQ("s0", s[2999]);
+    EXPECT_EQ("lang", s.back());
+    for (int i = 0; i < 3000; i += 7) EXPECT_EQ(2999 - i, ini.get_int("s" + std::to_string(i), "b", -1));
+    for (int k = 0; k < 200; ++k) EXPECT_EQ(k, ini.get_int("lang", "k" + std::to_string(k), -1));
+
+    // changes after the parse: a value replaced in place, a key added at the end, a section removed
+    ini.set("lang", "k150", "x");
+    ini.set("lang", "neu", "y");
+    ini.set("s5", "c", "z");
+    ASSERT_TRUE(ini.remove_section("s1000"));
+    EXPECT_FALSE(ini.has_section("s1000"));
+    EXPECT_EQ("x", ini.get_string("lang", "k150", ""));
+    EXPECT_EQ("z", ini.get_string("s5", "c", ""));
+    EXPECT_EQ(2994, ini.get_int("s5", "b", -1));
+    EXPECT_EQ(0, ini.get_int("s2999", "b", -1));
+    const GfwIniFile::Section* lang = ini.section("lang");
+    ASSERT_NE(nullptr, lang);
+    EXPECT_EQ("neu", ini.text(lang->entries.back().key));
+    EXPECT_EQ("k150", ini.text(lang->entries[150].key));
+
+    GfwIniFile again;
+    again.parse(ini.serialize());
+    EXPECT_EQ(ini.serialize(), again.serialize());
+    EXPECT_EQ(3000u, again.sections().size());
+
+    int64_t v = 0;
+    EXPECT_TRUE(gfw_parse_int64("4102444800", v));
+    EXPECT_EQ(4102444800LL, v);
+    EXPECT_TRUE(gfw_parse_int64("-99999999999999999999999", v));
+    EXPECT_EQ(INT64_MIN, v);
+    EXPECT_TRUE(gfw_parse_int64("99999999999999999999999", v));
+    EXPECT_EQ(INT64_MAX, v);
+}
+
+TEST(GfwIni, ARepeatedSectionKeepsItsFirstPlaceAndKeysAndIsLogged)
+{
+    const std::string text = "[a]\nk = 1\n[b]\nk = 2\n[a]\nk = 3\nm = 4\n[c]\nk = 5\n[b]\n";
+    GfwIniFile ini;
+    ini.parse(text);
+    EXPECT_EQ(std::vector<std::string>({"a", "b", "c"}), ini.sections());
+    EXPECT_EQ(1, ini.get_int("a", "k", -1));
+    EXPECT_EQ(-1, ini.get_int("a", "m", -1));
+    EXPECT_EQ(5, ini.get_int("c", "k", -1));
+    EXPECT_EQ(5, ini.stats().header_lines);
+    EXPECT_EQ(2, ini.stats().repeated_sections);
+    EXPECT_EQ("a", ini.stats().first_repeated);
+
+    std::string dir = zef_temp_dir("dup");
+    write(dir + "d.ini", text);
+    ggfw_console.clear();
+    GfwIniFile file;
+    ASSERT_TRUE(file.load(dir + "d.ini"));
+    EXPECT_EQ(1, file.get_int("a", "k", -1));
+    bool logged = false;
+    for (const auto& l : ggfw_console) logged = logged || l.text.find("[a]") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 TEST(GfwIni, FailedWriteKeepsTheOldFile)
 {
     std::string dir = zef_temp_dir("ini");
@@ -114,6 +203,14 @@ TEST(GfwSettings, RootsAndSearchPath)
     EXPECT_EQ(dir + "xdg/Zw/zef.log", s.log_file_path);
     EXPECT_EQ(gcn::Color(10, 130, 20, 255), s.back_color);   // two numbers leave the default
     EXPECT_EQ(gcn::Color(1, 2, 3, 255), s.button_color);
+
+    // the first three of four numbers are taken, as the library's reader does
+    write(dir + "a4.ini", "[gfwk]\nusr_root_dir = */Zw/\nback_color = 4 5 6 7\nbutton_color = 8 9 10 x\n");
+    gfw_config::set_config_file(dir + "a4.ini");
+    GfwAppSettings s4;
+    s4.init("ZifferZwerg", "zef");
+    EXPECT_EQ(gcn::Color(4, 5, 6, 255), s4.back_color);
+    EXPECT_EQ(gcn::Color(8, 9, 10, 255), s4.button_color);
 
     write(dir + "b.ini", "[gfwk]\nusr_root_dir = " + dir + "r/../r2/\ndev_data_dir =\n");
     gfw_config::set_config_file(dir + "b.ini");
@@ -193,6 +290,16 @@ TEST(GfwStrings, LanguageFileGrammar)
     EXPECT_STREQ("tab", mgr.getString(3));
     EXPECT_THROW(mgr.getString(2), GfwException);
     EXPECT_THROW(mgr.load_file(dir + "none.txt"), GfwException);
+
+    // 1023 characters of a line are used, the 1024th is dropped, the rest is a line of its own
+    std::string lang = "5 " + std::string(1021, 'x') + "Y6 rest\n7 " + std::string(1021, 'z') + "\n8 after\n";
+    write(dir + "zef.yy.txt", lang);
+    GfwStringMgr lang_mgr;
+    lang_mgr.load_file(dir + "zef.yy.txt");
+    EXPECT_EQ(std::string(1021, 'x'), lang_mgr.getString(5));
+    EXPECT_STREQ("rest", lang_mgr.getString(6));
+    EXPECT_EQ(std::string(1021, 'z'), lang_mgr.getString(7));   // exactly 1023 with its line break
+    EXPECT_STREQ("after", lang_mgr.getString(8));
 }
 
 TEST(GfwStrings, UserIniLanguageOverridesLangIni)
@@ -249,6 +356,23 @@ TEST(GfwDebug, ErrorIsLoggedAndThrown)
         EXPECT_STREQ("can't find file x.png", e.what());
     }
     EXPECT_NE(std::string::npos, read(dir + "zef.log").find("can't find file x.png\n\n"));
+    gfw_log_close();
+}
+
+TEST(GfwDebug, TheLogOpensWhenToldAndKeepsThePreviousRun)
+{
+    std::string dir = zef_temp_dir("log");
+    gfw_log_close();
+    gfw_debug(0, 0, "before the log is opened");
+    EXPECT_FALSE(gfw_exists(dir + "zef.log"));
+    gfw_log_open(dir + "zef.log");
+    gfw_debug(0, 0, "first run");
+    EXPECT_NE(std::string::npos, read(dir + "zef.log").find("before the log is opened"));
+    gfw_log_open(dir + "zef.log");   // the next start
+    gfw_debug(0, 0, "second run");
+    EXPECT_NE(std::string::npos, read(dir + "zef.log.1").find("first run"));
+    EXPECT_EQ(std::string::npos, read(dir + "zef.log").find("first run"));
+    EXPECT_NE(std::string::npos, read(dir + "zef.log").find("second run"));
     gfw_log_close();
 }
 

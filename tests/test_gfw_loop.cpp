@@ -4,12 +4,18 @@
 #include "gfw_msg.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gfw_display_headless.h"
+#include "gui/gfw_input.h"
 #include "gfw_strings.h"
 #include "zef_headless.h"
 #include "zef_screens.h"
 
 #include <gtest/gtest.h>
+#include <guichan/actionlistener.hpp>
 #include <guichan/key.hpp>
+#include <guichan/widgets/button.hpp>
+#include <guichan/widgets/container.hpp>
+#include "gui/gfw_style.h"
 
 namespace {
 
@@ -24,6 +30,8 @@ struct CountingScreen : GfwSubMenuIfc, gcn::Container {
         GfwSubMenuIfc::keyPressed(e);
     }
     void logic() override { ++logic_calls; gcn::Container::logic(); }
+    // a screen that changes every tick, so every tick is drawn
+    bool animates() override { return true; }
 };
 int CountingScreen::created, CountingScreen::deleted, CountingScreen::keys, CountingScreen::logic_calls;
 
@@ -188,6 +196,114 @@ TEST_F(LoopTest, ConsoleLinesExpireAndOnlyWarningsAreHighlighted)
     ggfw_console[1].time -= 2000;
     h->frame();
     EXPECT_TRUE(ggfw_console.empty());
+}
+
+struct StillScreen : GfwSubMenuIfc, gcn::Container {
+    gcn::StyledTextField feld;
+    StillScreen()
+    {
+        setSize(800, 600);
+        feld.setSize(100, 20);
+        add(&feld, 10, 10);
+    }
+    gcn::Widget* getTopWidget() override { return this; }
+};
+
+GfwSubMenuIfc* make_still(int) { return new StillScreen; }
+
+TEST_F(LoopTest, AStillScreenIsDrawnOnlyWhenSomethingChanged)
+{
+    ggfw_menu_handler.registerMenu(3, make_still, 1, false, false);
+    ggfw_menu_handler.callMenu(3);
+    GfwGameLoop& loop = *h->loop;
+    auto gezeichnet = [&](int ticks) {
+        int vorher = h->display->framesPresented();
+        h->frames(ticks);
+        return h->display->framesPresented() - vorher;
+    };
+    EXPECT_EQ(1, gezeichnet(2));    // the new screen, at the first tick after the switch
+    EXPECT_EQ(0, gezeichnet(50));   // nothing changes: nothing is drawn, the ticks still run
+    EXPECT_FALSE(loop.lastDrew());
+    EXPECT_EQ(1, loop.lastSteps());
+
+    h->key('x');
+    EXPECT_EQ(1, gezeichnet(1));    // input
+    h->click(400, 300);
+    EXPECT_EQ(1, gezeichnet(1));
+    EXPECT_EQ(0, gezeichnet(10));
+
+    ggfw_game_loop->showDialog(new GfwDialog("t", "x", "OK"));
+    EXPECT_EQ(1, gezeichnet(1));    // a dialog opens
+    EXPECT_EQ(0, gezeichnet(5));
+    h->key(gcn::Key::ENTER);
+    EXPECT_EQ(1, gezeichnet(1));    // the key
+    EXPECT_EQ(1, gezeichnet(1));    // the dialog has gone
+    EXPECT_EQ(0, gezeichnet(5));
+
+    ggfw_console.clear();
+    gfw_debug(1, 1, "a warning shows on the console");
+    EXPECT_EQ(1, gezeichnet(1));
+    EXPECT_EQ(0, gezeichnet(5));
+    ggfw_console.front().time -= 100000;   // its time is up
+    EXPECT_EQ(1, gezeichnet(1));
+    EXPECT_TRUE(ggfw_console.empty());
+
+    // a focused text field blinks its caret: a frame at each change, 600 ms apart
+    auto* still = dynamic_cast<StillScreen*>(ggfw_menu_handler.instance(3));
+    still->feld.requestFocus();
+    h->frame();
+    int blinks = gezeichnet(2 * 60);   // two seconds
+    EXPECT_GE(blinks, 3);
+    EXPECT_LE(blinks, 4);
+    still->feld.setVisible(false);
+    h->frame();
+    EXPECT_EQ(0, gezeichnet(60));
+
+    // a screen that says it animates is drawn every tick
+    ggfw_menu_handler.callMenu(2);
+    h->frame();
+    EXPECT_EQ(10, gezeichnet(10));
+}
+
+TEST(GfwInput, ClicksPressedAndReleasedInsideOneTickAllCount)
+{
+    gfw_headless_allegro_init();
+    struct Zaehler : gcn::ActionListener {
+        int klicks = 0;
+        void action(const gcn::ActionEvent&) override { ++klicks; }
+    } zaehler;
+    gcn::Container top;
+    top.setSize(200, 100);
+    gcn::Button knopf("x");
+    knopf.setSize(80, 30);
+    knopf.addActionListener(&zaehler);
+    top.add(&knopf, 20, 20);
+    gcn::AllegroInputRepeat maus;
+    maus.setRecordedMouse(true);
+    gcn::Gui gui;
+    gui.setInput(&maus);
+    gui.setTop(&top);
+
+    // three quick clicks between two ticks, as a touchpad taps
+    gfw_mouse_record(MOUSE_FLAG_MOVE, 50, 30, 0);
+    for (int k = 0; k < 3; ++k) {
+        gfw_mouse_record(MOUSE_FLAG_LEFT_DOWN, 50, 30, 0);
+        gfw_mouse_record(MOUSE_FLAG_LEFT_UP, 50, 30, 0);
+    }
+    gui.logic();
+    EXPECT_EQ(3, zaehler.klicks);
+
+    // a press in one tick, the release in the next, and a wheel turn
+    gfw_mouse_record(MOUSE_FLAG_LEFT_DOWN, 50, 30, 0);
+    gui.logic();
+    gfw_mouse_record(MOUSE_FLAG_LEFT_UP | MOUSE_FLAG_MOVE_Z, 50, 30, 2);
+    gui.logic();
+    EXPECT_EQ(4, zaehler.klicks);
+    gfw_mouse_record(MOUSE_FLAG_MOVE_Z, 50, 30, 1);
+    maus._pollInput();
+    ASSERT_FALSE(maus.isMouseQueueEmpty());
+    EXPECT_EQ(gcn::MouseInput::WHEEL_MOVED_DOWN, maus.dequeueMouseInput().getType());
+    gui.setTop(nullptr);
 }
 
 TEST(GfwLoopInit, ErrorTimeoutIsRaisedToMessageTimeout)

@@ -162,7 +162,8 @@ std::string pruefen(const WeltKarte& k, const Welt& w, bool mit_ruhmeshalle)
     if (truhen != 1) f << truhen << " chests; ";
     if (koepfe != 1 || koerper != 3) f << "snake has " << koepfe << " heads and " << koerper << " body tiles; ";
     if (spieler != 1 || k.pos.i != 1) f << "player tiles " << spieler << ", column " << k.pos.i << "; ";
-    if (denkmaeler > 1 || (!mit_ruhmeshalle && denkmaeler > 0)) f << denkmaeler << " monuments; ";
+    // with a hall of fame the monument is always chosen, so it must stand on the map
+    if (mit_ruhmeshalle ? denkmaeler != 1 : denkmaeler > 0) f << denkmaeler << " monuments; ";
     if (!f.str().empty()) return f.str();
 
     if (truhe.i < 3 || truhe.i + 1 > 5) f << "chest in columns " << truhe.i << ".." << truhe.i + 1 << "; ";
@@ -352,6 +353,57 @@ TEST_F(KartenGeneratorTest, MendedWorldsAreSound)
         EXPECT_EQ("", pruefen(gzef_karte, w, false)) << "seed " << f.seed << " (" << f.was << ")\n" << als_text(gzef_karte);
         EXPECT_EQ(f.notloesung, w.notloesungen > 0) << "seed " << f.seed;
     }
+}
+
+TEST_F(KartenGeneratorTest, AChosenMonumentAlwaysStandsBesideTheCave)
+{
+    // the monument search may draw the right room's first tile, right of the door, which
+    // the walker of the right room digs first; that tile is not a place for it
+    std::mt19937 daten(2024);
+    int fehler = 0;
+    for (uint32_t seed = 0; seed < 10000; ++seed) {
+        Spieler sp = neuer_spieler();
+        for (int k = 0; k < 6; ++k) sp.ausruestung_ref(k) = static_cast<int>(daten() % 20);
+        gzef_aktueller_spieler = sp;
+        gzef_unsterbliche.clear();
+        const int n = 1 + static_cast<int>(daten() % 3);
+        for (int q = 0; q < n; ++q) gzef_unsterbliche["Held" + std::to_string(q)] = Unsterblicher{"Held" + std::to_string(q), 5, 1000, 3};
+        gzef_denkmal = Unsterblicher();
+        const Welt w = erzeugen(seed);
+        std::string f = pruefen(gzef_karte, w, true);
+        if (gzef_denkmal.name.empty()) f += "no monument chosen; ";
+        for (int j = 1; j < AnzahlZeilen - 1; ++j) {
+            for (int i = 1; i < AnzahlSpalten - 1; ++i) {
+                if (gzef_karte.inhalt(i, j) != Denkmal) continue;
+                bool daneben = false;
+                for (int nb : {gzef_karte.inhalt(i - 1, j), gzef_karte.inhalt(i + 1, j), gzef_karte.inhalt(i, j - 1),
+                               gzef_karte.inhalt(i, j + 1)})
+                    daneben = daneben || (nb != Wand && nb != Gelaende && nb != Gelaende1);
+                if (!daneben) f += "monument walled in; ";
+            }
+        }
+        if (!f.empty() && ++fehler <= 3) ADD_FAILURE() << "seed " << seed << ": " << f << "\n" << als_text(gzef_karte);
+    }
+    EXPECT_EQ(0, fehler);
+}
+
+TEST_F(KartenGeneratorTest, ThePathGuardIsLoggedOnceNotStepByStep)
+{
+    // a world whose snake path never meets dug ground by going left, up and down
+    const GfwAppSettings alt = ggfw_settings;
+    ggfw_settings.debug_level = 2;
+    ggfw_settings.debug_ltype = 4;
+    ggfw_console.clear();
+    const Welt w = erzeugen(427661u);
+    ggfw_settings = alt;
+    size_t waechter = 0;
+    for (const auto& z : ggfw_console)
+        if (z.text.find("Schritte") != std::string::npos) ++waechter;
+    const size_t zeilen = ggfw_console.size();
+    ggfw_console.clear();
+    EXPECT_GT(w.notloesungen, 0);
+    EXPECT_LT(zeilen, 20000u);
+    EXPECT_EQ(1u, waechter);
 }
 
 // ---------------------------------------------------------------- monster distribution

@@ -4,7 +4,9 @@
 #include "gfw_ini.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "zef_killlauf.h"
 #include "zef_spieler.h"
+#include "zef_test_basis.h"
 
 #include <gtest/gtest.h>
 
@@ -169,11 +171,15 @@ TEST_F(SpielerDatei, EveryFieldUnderItsKeyInFileOrder)
     s.name = "Kim";
     int* zahlen[] = {&s.level, &s.gold, &s.erfahrungs_punkte, &s.heiltraenke, &s.verzoegertraenke,
                      &s.reserve_j, &s.beinschienen, &s.ringe, &s.amulette, &s.armreifen, &s.seil_rekord,
-                     &s.reserve_p, &s.schlangen_rekord, &s.juwel_rekord, &s.kisten_schnitt, &s.befriedet_am,
+                     &s.reserve_p, &s.schlangen_rekord, &s.juwel_rekord, &s.kisten_schnitt, nullptr,
                      &s.erledigte_quests, &s.welten_befriedet, &s.bubble_rekord, &s.traenen, &s.zauberpilze,
                      &s.knochen, &s.felle, &s.eier, &s.sprungfedern, &s.quest_gegenstaende, &s.tempo};
     int wert = 2;
-    for (int* z : zahlen) *z = wert++;
+    for (int* z : zahlen) {
+        if (z) *z = wert;
+        else s.befriedet_am = wert;   // 64 bits wide, in the same place of the file
+        ++wert;
+    }
     s.ruestung = 30;
     s.helm = 31;
     s.schwert = 32;
@@ -457,6 +463,34 @@ TEST_F(SpielerDatei, RetiringAKnownNameKeepsTheOlderEntryButRemovesTheProfile)
               lesen(ruhmeshalle()));
 }
 
+TEST_F(SpielerDatei, DatesAfter2038StayInTheHallOfFameAndTheProfile)
+{
+    const int64_t im_jahr_2100 = 4102444800LL;   // 1.1.2100
+    gfw_time_set_s(im_jahr_2100);
+    spieler_anlegen("Zukunft");
+    spieler_anlegen("Spaeter");
+    gzef_aktueller_spieler.befriedet_am = im_jahr_2100 + 5;
+    spieler_speichern();
+    gzef_aktueller_spieler = gzef_alle_spieler["Zukunft"];
+    unsterblich_machen();
+
+    neustart();
+    spieler_laden();
+    unsterbliche_laden();
+    ASSERT_EQ(1u, gzef_unsterbliche.count("Zukunft"));
+    EXPECT_EQ(im_jahr_2100, gzef_unsterbliche["Zukunft"].datum);
+    EXPECT_EQ(im_jahr_2100 + 5, gzef_alle_spieler["Spaeter"].befriedet_am);
+    EXPECT_NE(std::string::npos, lesen(ruhmeshalle()).find("u2 = 4102444800\n"));
+
+    // an entry that a 32-bit store wrapped below zero after 2038 is read as the date it was
+    neustart();
+    schreiben(ruhmeshalle(), "[Alt]\nu1 = 3\nu2 = -2147483000\nu3 = 0\n[Heute]\nu1 = 2\nu2 = 1700000000\n");
+    unsterbliche_laden();
+    ASSERT_EQ(2u, gzef_unsterbliche.size());
+    EXPECT_EQ(2147484296LL, gzef_unsterbliche["Alt"].datum);
+    EXPECT_EQ(1700000000LL, gzef_unsterbliche["Heute"].datum);
+}
+
 // ---- names ----
 
 TEST(SpielerNamen, RefusedAndAcceptedNames)
@@ -549,7 +583,7 @@ TEST_F(SpielerDatei, KilledDuringStoresTheFileAlwaysHoldsEveryProfile)
         ASSERT_TRUE(ini.load(datei()));
         std::vector<std::string> abschnitte = ini.sections();
         ASSERT_EQ(static_cast<size_t>(profile), abschnitte.size()) << "kill " << v;
-        for (const std::string& a : abschnitte) ASSERT_NE(nullptr, ini.find(a, "b1")) << a << " kill " << v;
+        for (const std::string& a : abschnitte) ASSERT_TRUE(ini.has_key(a, "b1")) << a << " kill " << v;
         if (temp_dateien(ordner) > 0) {
             ++mitten_im_schreiben;
             gfw_remove_stale_temp_files(ordner);
@@ -561,6 +595,54 @@ TEST_F(SpielerDatei, KilledDuringStoresTheFileAlwaysHoldsEveryProfile)
     neustart();
     spieler_laden();
     EXPECT_EQ(static_cast<size_t>(profile), gzef_alle_spieler.size());
+}
+
+TEST_F(SpielerDatei, KilledWhileRetiringThePlayerIsInExactlyOneFile)
+{
+    ZefKillErgebnis e = zef_kill_lauf(60, 50, 815);
+    std::printf("[          ] %d kills, %d during a write, %d left a name in both files; one store takes %ld us\n", e.kills,
+                e.mitten_im_schreiben, e.doppelt, e.us_pro_speichern);
+    EXPECT_TRUE(e.ok()) << e.erster_fehler;
+    EXPECT_GT(e.mitten_im_schreiben, 0);   // the kills did hit writes
+}
+
+TEST_F(SpielerDatei, ARetiredProfileLeftInThePlayerFileIsDroppedOnlyWhenTheHallOfFameIsNewer)
+{
+    // as a kill between the two stores leaves them: the hall of fame written, the player file not
+    gfw_time_set_s(-1);
+    schreiben(datei(), "[Ida]\nb = 7\nd = 0\n[Jan]\nb = 3\nd = 0\n[Kai]\nb = 4\nd = 0\n");
+    gfw_make_dirs(ggfw_settings.user_root);
+    schreiben(ggfw_settings.user_ini_path(), "[aktuell]\nspieler = Ida\n");
+    const int64_t jetzt = gfw_time_s();
+    schreiben(ruhmeshalle(), "[Ida]\nu1 = 7\nu2 = " + std::to_string(jetzt + 1) + "\nu3 = 0\n[Jan]\nu1 = 2\nu2 = " +
+                                 std::to_string(jetzt + 1) + "\nu3 = 0\n[Kai]\nu1 = 4\nu2 = 1000\nu3 = 0\n");
+    spieler_laden();
+    EXPECT_EQ(0u, gzef_alle_spieler.count("Ida"));   // same name and level, retired after the last store
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Jan"));   // another level: another player
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Kai"));   // the file was stored after that retirement
+    EXPECT_TRUE(log_hat("player Ida retired"));
+    aktuellen_spieler_laden();
+    EXPECT_EQ("", gzef_aktueller_spieler.name);
+
+    // the next store leaves the retired player out of the file for good
+    gzef_aktueller_spieler = gzef_alle_spieler["Kai"];
+    spieler_speichern();
+    neustart();
+    spieler_laden();
+    EXPECT_EQ(2u, gzef_alle_spieler.size());
+}
+
+TEST_F(SpielerDatei, ARetirementWhoseHallOfFameCannotBeStoredKeepsTheProfile)
+{
+    spieler_anlegen("Anna");
+    mkdir(ruhmeshalle().c_str(), 0755);   // a folder where the hall of fame should be written
+    unsterblich_machen();
+    EXPECT_EQ("Anna", gzef_aktueller_spieler.name);
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Anna"));
+    EXPECT_EQ(0u, gzef_unsterbliche.count("Anna"));
+    neustart();
+    spieler_laden();
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Anna"));
 }
 
 TEST_F(SpielerDatei, AFailedWriteKeepsTheOldFileAndTheProfilesInMemory)
@@ -577,15 +659,10 @@ TEST_F(SpielerDatei, AFailedWriteKeepsTheOldFileAndTheProfilesInMemory)
     gzef_aktueller_spieler.gold = 77;
 
     // a file size limit makes the write itself fail, as a full disk would
-    struct rlimit alt;
-    getrlimit(RLIMIT_FSIZE, &alt);
-    struct rlimit klein = alt;
-    klein.rlim_cur = 4096;
-    auto alter_handler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &klein);
-    spieler_speichern();
-    setrlimit(RLIMIT_FSIZE, &alt);
-    signal(SIGXFSZ, alter_handler);
+    {
+        ZefVollePlatte voll;
+        spieler_speichern();
+    }
 
     EXPECT_EQ(vorher, lesen(datei()));
     EXPECT_EQ(0, temp_dateien(ordner));
@@ -654,6 +731,25 @@ TEST_F(SpielerDatei, AFileThatReadsAsLessThanItHoldsIsCopiedBeforeTheFirstStore)
     spieler_anlegen("Finn");
     EXPECT_EQ(kaputt, lesen(datei() + ".bak"));
     EXPECT_EQ(kaputt + "[Eva]\nb = 1\n", lesen(datei() + ".bak2"));
+}
+
+TEST_F(SpielerDatei, AByteOrderMarkNeedsNoCopyButARepeatedProfileDoes)
+{
+    schreiben(datei(), "\xef\xbb\xbf[Anna]\nb = 2\nd = 10\n[Ben]\nb = 1\nd = 0\n");
+    spieler_laden();
+    EXPECT_EQ(2u, gzef_alle_spieler.size());
+    spieler_anlegen("Cem");
+    EXPECT_FALSE(gfw_exists(datei() + ".bak"));
+
+    // the first of two sections of one name is the profile; the file is kept before it is replaced
+    neustart();
+    const std::string doppelt = "[Anna]\nb = 2\nd = 10\n[Ben]\nb = 1\nd = 0\n[Anna]\nb = 9\nd = 0\n";
+    schreiben(datei(), doppelt);
+    spieler_laden();
+    EXPECT_EQ(2, gzef_alle_spieler["Anna"].level);
+    EXPECT_TRUE(log_hat("[Anna]"));
+    spieler_anlegen("Cem");
+    EXPECT_EQ(doppelt, lesen(datei() + ".bak"));
 }
 
 TEST_F(SpielerDatei, AStoreBeforeAnyLoadKeepsTheProfilesOfTheFile)

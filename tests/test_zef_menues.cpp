@@ -2,14 +2,20 @@
 #include "gfw_dialog.h"
 #include "gfw_ini.h"
 #include "gfw_gameloop.h"
-#include "gfw_settings.h"
+#include "gfw_msg.h"
 #include "gui/gfw_focus.h"
+#include "gui/gfw_font.h"
+#include "gui/gfw_input.h"
+#include "gfw_platform.h"
+#include "gfw_settings.h"
+#include "gfw_strings.h"
 #include "zef_credits.h"
 #include "zef_headless.h"
 #include "zef_menu_main.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_spieler_menue.h"
+#include "zef_test_basis.h"
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
@@ -123,6 +129,114 @@ TEST_F(MenueTest, NewPlayerByTypingIsStoredAndChosen)
     GfwIniFile players;
     players.load(ggfw_settings.all_users_root + "zef_spieler.ini");
     EXPECT_TRUE(players.has_section(gzef_aktueller_spieler.name));
+}
+
+// The letters of the Latin, Greek and Cyrillic alphabets, and every code that the GUI
+// library also uses for a special key (1000 to 1042).
+std::vector<uint32_t> alle_buchstaben()
+{
+    std::vector<uint32_t> b;
+    auto bereich = [&b](uint32_t von, uint32_t bis) {
+        for (uint32_t c = von; c <= bis; ++c) b.push_back(c);
+    };
+    bereich('A', 'Z');
+    bereich('a', 'z');
+    bereich(0xc0, 0xd6);
+    bereich(0xd8, 0xf6);
+    bereich(0xf8, 0x24f);
+    b.push_back(0x386);
+    bereich(0x388, 0x38a);
+    b.push_back(0x38c);
+    bereich(0x38e, 0x3a1);
+    bereich(0x3a3, 0x3ce);
+    bereich(0x400, 0x481);
+    bereich(0x48a, 0x52f);
+    bereich(1000, 1042);
+    return b;
+}
+
+TEST_F(MenueTest, EveryLetterTypedOnTheKeyboardReachesTheNameField)
+{
+    press(gcn::Key::ENTER);
+    auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    ASSERT_NE(nullptr, s);
+    s->knopf("neu").pressIfEnabled();
+    h->frames(2);
+    ASSERT_EQ(1, s->getModus());
+
+    // the real keyboard path: Allegro's key buffer read by the game's input object
+    static auto keine_taste = []() { return 0; };
+    install_keyboard_hooks(keine_taste, keine_taste);
+    gcn::AllegroInputRepeat tastatur;
+    h->loop->screenGui()->setInput(&tastatur);
+    auto tippen = [&](uint32_t c, int scancode) {
+        simulate_ukeypress(static_cast<int>(c), scancode);
+        h->frame();
+    };
+    const std::vector<uint32_t> buchstaben = alle_buchstaben();
+    std::string getippt, erwartet;
+    for (size_t i = 0; i < buchstaben.size(); ++i) {
+        tippen(buchstaben[i], KEY_A);
+        erwartet += gfw_utf8_encode(buchstaben[i]);
+        // the field holds 128 bytes: look at it and empty it in between
+        if (erwartet.size() > 100 || i + 1 == buchstaben.size()) {
+            getippt += s->namensFeld().getText();
+            EXPECT_EQ(erwartet, s->namensFeld().getText()) << "up to U+" << std::hex << buchstaben[i];
+            s->namensFeld().setText("");
+            s->namensFeld().setCaretPosition(0);
+            erwartet.clear();
+        }
+    }
+    EXPECT_EQ(ZEF_SPIELERMENUE, ggfw_menu_handler.currentId());
+    EXPECT_TRUE(ggfw_msg.history.empty()) << "a letter was taken for Print Screen";
+
+    // a name from those letters becomes a profile
+    for (uint32_t c : {0x411u, 0x43eu, 0x440u, 0x438u, 0x441u}) tippen(c, KEY_B);
+    tippen(13, KEY_ENTER);
+    h->frames(2);
+    h->loop->screenGui()->setInput(&h->display->input());
+    remove_keyboard();
+    EXPECT_EQ("\xd0\x91\xd0\xbe\xd1\x80\xd0\xb8\xd1\x81", gzef_aktueller_spieler.name);   // Boris
+    EXPECT_EQ(1u, gzef_alle_spieler.count(gzef_aktueller_spieler.name));
+}
+
+TEST_F(MenueTest, AStoreThatFailsIsToldOnceAndTheGameGoesOn)
+{
+    spieler_anlegen("Anna");
+    h->frames(2);
+    const std::string datei = ggfw_settings.all_users_root + "zef_spieler.ini";
+    std::string vorher;
+    gfw_read_file(datei, vorher);
+    for (int i = 0; i < 100; ++i) gzef_alle_spieler["Kind" + std::to_string(i)].name = "Kind" + std::to_string(i);
+
+    {
+        ZefVollePlatte voll;   // the file grows past what may be written
+        gzef_aktueller_spieler.gold = 3;
+        spieler_speichern();
+        h->frames(2);
+        auto* d = dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog());
+        ASSERT_NE(nullptr, d) << "the failed store went unnoticed";
+        EXPECT_EQ(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE), d->getWindow().getCaption());
+        press(gcn::Key::ENTER);
+        EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+        spieler_speichern();   // still failing: told once is enough
+        h->frames(2);
+        EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    }
+    std::string danach;
+    gfw_read_file(datei, danach);
+    EXPECT_EQ(vorher, danach);   // nothing already stored is lost
+    EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());   // and the game goes on
+
+    // stored again, then failing again: told again
+    spieler_speichern();
+    EXPECT_TRUE(zef_spieler_datei_aktuell());
+    {
+        ZefVollePlatte voll;
+        spieler_speichern();
+    }
+    h->frames(2);
+    EXPECT_EQ(1u, ggfw_game_loop->dialogCount());
 }
 
 TEST_F(MenueTest, UsedRetiredAndBrokenNamesAreRefused)

@@ -284,6 +284,16 @@ TEST_F(StartTest, ButtonsKeysAndTheMapHint)
     h->click(10, 500);
     h->frames(2);
     EXPECT_EQ(0u, ggfw_game_loop->dialogCount()) << "outside the map";
+    // near the right and bottom edges of the map: inside, where the map draws its tiles
+    for (auto [x, y] : {std::make_pair(765, 430), std::make_pair(779, 439), std::make_pair(30, 20)}) {
+        h->click(x, y);
+        h->frames(2);
+        ASSERT_EQ(1u, ggfw_game_loop->dialogCount()) << x << "," << y;
+        press(gcn::Key::ENTER);
+    }
+    h->click(785, 300);
+    h->frames(2);
+    EXPECT_EQ(0u, ggfw_game_loop->dialogCount()) << "right of the map";
 
     press('i');
     h->frames(1);

@@ -24,6 +24,18 @@ trap cleanup EXIT
 export XDG_DATA_HOME=$home
 root=$home/ZifferZwerg
 
+# find_window NAME PID: the first window whose name matches, while process PID lives (10 s at most)
+find_window() {
+  local w=""
+  for i in $(seq 100); do
+    w=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$w" ] && break
+    kill -0 $2 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$w"
+}
+
 start_game() {
   (cd "$RUN_DIR" && exec ./zifferzwerg) >"$home/out.txt" 2>&1 &
   game_pid=$!
@@ -78,9 +90,22 @@ fi
 # 4. a profile typed in the window is the current one after a restart; a second copy is refused
 rm -rf "$root"
 start_game
+# a quick click on Choose player, pressed and released within one logic tick (a touchpad tap)
+xdotool mousemove --window "$win" 60 88 click 1; sleep 0.5
+xdotool key Escape; sleep 0.5           # back from the selection; on the main menu Escape would end the game
+kill -0 $game_pid 2>/dev/null && ok "a quick click opens the player selection" || { bad "a quick click was lost"; start_game; }
 xdotool key Return; sleep 0.5           # no player yet: Enter opens the selection
-# Allegro polls the buttons once a frame, so the press must last longer than a frame
-xdotool mousemove --window "$win" 70 137 mousedown 1 sleep 0.15 mouseup 1; sleep 0.5   # New player
+xdotool mousemove --window "$win" 70 137 click 1; sleep 0.5   # New player
+# the game draws only what changes: the caret of the empty name field must still blink
+xdotool mousemove --window "$win" 700 20; sleep 0.3
+blink=0
+if command -v import >/dev/null; then
+  for i in 1 2 3 4 5 6; do import -window "$win" "$home/caret_$i.png" 2>/dev/null; sleep 0.25; done
+  for i in 2 3 4 5 6; do cmp -s "$home/caret_1.png" "$home/caret_$i.png" || blink=1; done
+  [ $blink = 1 ] && ok "the caret blinks in the name field" || bad "the name field's caret stands still"
+else
+  echo "skip: ImageMagick's import is missing, the caret is not watched"
+fi
 xdotool type --delay 80 "Jürgen Lee"; sleep 0.3
 xdotool key Return; sleep 0.5
 xdotool key Escape; sleep 0.3 ; xdotool key Escape
@@ -92,10 +117,29 @@ xdotool key Print; sleep 1
 grep -q "spieler *= *Jürgen Lee" "$root/user.ini" 2>/dev/null && ok "profile is the current one after a restart" \
   || bad "current profile not kept: $(grep spieler "$root/user.ini" 2>/dev/null)"
 first_pid=$game_pid
-(cd "$RUN_DIR" && timeout 10 ./zifferzwerg) >"$home/second.txt" 2>&1
-rc=$?
-[ $rc != 0 ] && grep -qi "already" "$home/second.txt" && ok "second copy refused: $(head -n 1 "$home/second.txt")" \
+# as if the running copy were in the middle of a store: its temporary file and its log must stay
+touch "$root/zef_spieler.ini.tmpAbC123"
+cp "$root/zef.log" "$home/log_before"; cp "$root/zef.log.1" "$home/log1_before" 2>/dev/null
+(cd "$RUN_DIR" && exec timeout 20 ./zifferzwerg) >"$home/second.txt" 2>&1 &
+second_pid=$!
+refusal=$(find_window '^Zifferzwerg$' $second_pid)
+if [ -n "$refusal" ]; then
+  ok "second copy shows its refusal in a window of its own"
+  sleep 0.5
+  [ -n "${ZEF_SHOTS:-}" ] && import -window "$refusal" "$ZEF_SHOTS/refusal.png" 2>/dev/null
+  xdotool windowfocus --sync "$refusal" 2>/dev/null; xdotool key Return
+else
+  bad "no refusal window"
+fi
+wait $second_pid; rc=$?
+[ $rc = 1 ] && grep -qi "already" "$home/second.txt" && ok "second copy refused: $(head -n 1 "$home/second.txt")" \
   || bad "second copy not refused (exit $rc): $(head -n 2 "$home/second.txt")"
+[ -e "$root/zef_spieler.ini.tmpAbC123" ] && ok "the running copy's temporary file is left alone" \
+  || bad "the second copy removed the running copy's temporary file"
+[ "$(head -c "$(stat -c %s "$home/log_before")" "$root/zef.log")" = "$(cat "$home/log_before")" ] \
+  && cmp -s "$root/zef.log.1" "$home/log1_before" \
+  && ok "the running copy's log is left alone" || bad "the second copy touched the running copy's log"
+rm -f "$root/zef_spieler.ini.tmpAbC123"
 kill -0 $first_pid 2>/dev/null && ok "first copy keeps running" || bad "first copy ended"
 kill -9 $first_pid 2>/dev/null; wait $first_pid 2>/dev/null; game_pid=""
 

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <map>
 #include <string>
 
@@ -43,6 +46,30 @@ inline Spieler zef_gespeichert(const std::string& name)
     alle.swap(gzef_alle_spieler);
     return s;
 }
+// A full disk, as far as this process can tell: files may grow to `grenze` bytes only,
+// and a write past that fails instead of ending the process. Until destroyed.
+class ZefVollePlatte {
+public:
+    explicit ZefVollePlatte(rlim_t grenze = 4096)
+    {
+        getrlimit(RLIMIT_FSIZE, &alt);
+        struct rlimit klein = alt;
+        klein.rlim_cur = grenze;
+        alter_handler = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &klein);
+    }
+    ~ZefVollePlatte()
+    {
+        setrlimit(RLIMIT_FSIZE, &alt);
+        signal(SIGXFSZ, alter_handler);
+    }
+    ZefVollePlatte(const ZefVollePlatte&) = delete;
+    ZefVollePlatte& operator=(const ZefVollePlatte&) = delete;
+
+private:
+    struct rlimit alt;
+    void (*alter_handler)(int);
+};
 
 inline void zef_spieler_vergessen()
 {

@@ -1,6 +1,7 @@
 // Every screen of the game and its important states, as the screens tool renders them
 // and the readability test checks them.
 #include "gfw_dialog.h"
+#include "gfw_error.h"
 #include "gfw_msg.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
@@ -9,6 +10,7 @@
 #include "zef_spieler.h"
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
+#include "zef_texte.h"
 #include "zef_burg.h"
 #include "zef_codeknack.h"
 #include "zef_kistenschieben.h"
@@ -79,6 +81,20 @@ std::vector<Shot> zef_alle_shots()
         return dynamic_cast<SpielerMenue*>(ggfw_menu_handler.instance(ZEF_SPIELERMENUE));
     };
     shots.push_back({"main_menu_players", players});
+    // a store that failed (a full disk), told over the main menu
+    shots.push_back({"main_menu_not_saved", [players](ZefHeadless& h) {
+                         players(h);
+                         gfw_store_result(ggfw_settings.all_users_root + "zef_spieler.ini", false);
+                         h.frames(2);
+                         gfw_store_result(ggfw_settings.all_users_root + "zef_spieler.ini", true);
+                     }});
+    // the message of a second copy, as its own small window shows it
+    shots.push_back({"second_copy", [](ZefHeadless& h) {
+                         h.frames(2);
+                         ggfw_game_loop->showDialog(new GfwDialog(nullptr, ggfw_string_mgr.getString(TXT_SCHON_GESTARTET),
+                                                                  ggfw_string_mgr.getString(TXT_MSG_OK)));
+                         h.frames(2);
+                     }});
     shots.push_back({"players_chosen_gold", [selection](ZefHeadless& h) { selection(h); }});
     shots.push_back({"players_list", [selection](ZefHeadless& h) {
                          selection(h)->knopf("auswaehlen").pressIfEnabled();
@@ -150,10 +166,10 @@ std::vector<Shot> zef_alle_shots()
     shots.push_back({"adventure_start", [welt](ZefHeadless& h) { welt(h); }});
     for (int t = 0; t < 10; ++t) {
         shots.push_back({"adventure_theme_" + std::to_string(t), [welt, t](ZefHeadless& h) {
+                             // every tile revealed while the picture is taken; the next shot starts afresh
                              ggfw_settings.debug_enable = 3;
                              welt(h)->spielfeld().setThema(t);
                              h.frames(2);
-                             ggfw_settings.debug_enable = 0;
                          }});
     }
     shots.push_back({"adventure_fights", [welt, gehe, gewinnt](ZefHeadless& h) {

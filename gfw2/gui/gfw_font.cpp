@@ -144,9 +144,17 @@ void TrueTypeFont::drawString(Graphics* graphics, const std::string& text, int x
     int pen = x + clip.xOffset;
     int base = y + clip.yOffset + ascent;
     bool direct = bitmap_color_depth(dst) == 32 && is_memory_bitmap(dst);
+    // a line wholly above or below the clip draws nothing
+    if (base - ascent >= dst->cb || base - ascent + height <= dst->ct) return;
     size_t i = 0;
     while (i < text.size()) {
+        // a very long name must not cost a glyph for every character the clip hides
+        if (pen >= dst->cr) break;
         const Glyph& g = glyph(gfw_utf8_next(text, i));
+        if (pen + g.left + g.width <= dst->cl) {
+            pen += g.advance;
+            continue;
+        }
         for (int gy = 0; gy < g.rows; ++gy) {
             int py = base - g.top + gy;
             if (py < dst->ct || py >= dst->cb) continue;

@@ -59,6 +59,22 @@ void gfw_blit_alpha(BITMAP* src, BITMAP* dst, int x, int y)
     }
 }
 
+gcn::Image* gfw_load_flat_image(const std::string& path, const gcn::Color& background)
+{
+    BITMAP* bmp = gfw_load_bitmap(path);
+    if (!bmp) return nullptr;
+    const uint32_t r = background.r, g = background.g, b = background.b;
+    for (int y = 0; y < bmp->h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(bmp->line[y]);
+        for (int x = 0; x < bmp->w; ++x) {
+            const uint32_t p = row[x], a = p >> 24, inv = 255 - a;
+            const uint32_t pr = ((p >> 16) & 0xff) * a + r * inv, pg = ((p >> 8) & 0xff) * a + g * inv, pb = (p & 0xff) * a + b * inv;
+            row[x] = 0xff000000u | ((pr / 255) << 16) | ((pg / 255) << 8) | (pb / 255);
+        }
+    }
+    return new gcn::FlatImage(bmp);
+}
+
 namespace gcn {
 
 void AlphaGraphics::drawImage(const Image* image, int srcX, int srcY, int dstX, int dstY, int width, int height)
@@ -68,6 +84,11 @@ void AlphaGraphics::drawImage(const Image* image, int srcX, int srcY, int dstX, 
     if (!img) throw GCN_EXCEPTION("Trying to draw an image of unknown format, must be an AllegroImage.");
     BITMAP* src = img->getBitmap();
     const ClipRectangle& top = mClipStack.top();
+    if (dynamic_cast<const FlatImage*>(image)) {
+        // blended when it loaded: a copy, clipped like everything else
+        blit(src, mTarget, srcX, srcY, dstX + top.xOffset, dstY + top.yOffset, width, height);
+        return;
+    }
     if (srcX == 0 && srcY == 0 && width >= src->w && height >= src->h) {
         gfw_blit_alpha(src, mTarget, dstX + top.xOffset, dstY + top.yOffset);
         return;

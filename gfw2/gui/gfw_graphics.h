@@ -3,7 +3,9 @@
 
 #include <allegro.h>
 #include <guichan/allegro/allegrographics.hpp>
+#include <guichan/allegro/allegroimage.hpp>
 #include <guichan/allegro/allegroimageloader.hpp>
+#include <guichan/color.hpp>
 
 #include <string>
 
@@ -32,7 +34,18 @@ public:
     Image* load(const std::string& filename, bool convertToDisplayFormat = true) override;
 };
 
+// A picture blended once, when it loads, onto the plain colour it always stands on;
+// drawing it is a copy.
+class FlatImage : public AllegroImage {
+public:
+    explicit FlatImage(BITMAP* bitmap) : AllegroImage(bitmap, true) {}
+};
+
 }
+
+// A picture for a place of one plain colour (a title on a screen's background),
+// blended onto that colour once; null when no spelling of the name exists.
+gcn::Image* gfw_load_flat_image(const std::string& path, const gcn::Color& background);
 
 // A picture as a 32-bit bitmap with alpha; null when no spelling of the name exists.
 BITMAP* gfw_load_bitmap(const std::string& path);

@@ -2,6 +2,57 @@
 
 #include "gfw_font.h"
 
+#include "gfw_platform.h"
+
+#include <guichan/key.hpp>
+#include <guichan/mouseinput.hpp>
+
+#include <atomic>
+
+namespace {
+struct MouseChange {
+    int flags, x, y, z;
+    long ms;
+};
+// One writer (Allegro's thread), one reader (the game): the ring needs no lock.
+const unsigned MOUSE_RING = 256;
+MouseChange mouse_ring[MOUSE_RING];
+std::atomic<unsigned> mouse_head{0};
+std::atomic<unsigned> mouse_tail{0};
+
+void allegro_mouse_changed(int flags) { gfw_mouse_record(flags, mouse_x, mouse_y, mouse_z); }
+}
+
+void gfw_mouse_record(int flags, int x, int y, int z)
+{
+    unsigned head = mouse_head.load(std::memory_order_relaxed);
+    if (head - mouse_tail.load(std::memory_order_acquire) >= MOUSE_RING) return;   // nobody reads
+    mouse_ring[head % MOUSE_RING] = {flags, x, y, z, gfw_clock_ms()};
+    mouse_head.store(head + 1, std::memory_order_release);
+}
+
+void gfw_mouse_recording(bool on)
+{
+    mouse_callback = on ? allegro_mouse_changed : nullptr;
+}
+
+int gfw_char_key_value(uint32_t code)
+{
+    const bool wie_taste = code >= static_cast<uint32_t>(gcn::Key::LEFT_ALT) && code <= static_cast<uint32_t>(gcn::Key::DOWN);
+    return static_cast<int>(wie_taste ? code + GFW_KEY_CHAR_SHIFT : code);
+}
+
+uint32_t gfw_key_value_char(int value)
+{
+    if (value >= GFW_KEY_CHAR_SHIFT + gcn::Key::LEFT_ALT && value <= GFW_KEY_CHAR_SHIFT + gcn::Key::DOWN)
+        return static_cast<uint32_t>(value - GFW_KEY_CHAR_SHIFT);
+    if (value < 32 || (value >= 127 && value < 160)) return 0;                   // control characters
+    if (value >= gcn::Key::LEFT_ALT && value <= gcn::Key::DOWN) return 0;         // special keys
+    if (value >= 0xd800 && value <= 0xdfff) return 0;                             // not characters
+    if (value >= GFW_KEY_CHAR_SHIFT) return 0;
+    return static_cast<uint32_t>(value);
+}
+
 namespace gcn {
 
 void AllegroInputRepeat::pollKeyInput()
@@ -12,6 +63,8 @@ void AllegroInputRepeat::pollKeyInput()
         int unicode = ureadkey(&scancode);
         if (drop_repeat && mPressedKeys.count(scancode)) continue;
         Key keyObj = convertToKey(scancode, unicode);
+        // the library passes a typed character on as its code; keep it apart from the special keys
+        if (keyObj.getValue() == unicode && unicode > 0) keyObj = Key(gfw_char_key_value(static_cast<uint32_t>(unicode)));
         KeyInput keyInput(keyObj, KeyInput::PRESSED);
         keyInput.setNumericPad(isNumericPad(scancode));
         keyInput.setShiftPressed((key_shifts & KB_SHIFT_FLAG) != 0);
@@ -33,6 +86,38 @@ void AllegroInputRepeat::pollKeyInput()
             ++it;
         }
     }
+}
+
+void AllegroInputRepeat::pollMouseInput()
+{
+    if (!recorded_mouse) {
+        AllegroInput::pollMouseInput();
+        return;
+    }
+    if (mouse_needs_poll()) poll_mouse();
+    unsigned tail = mouse_tail.load(std::memory_order_relaxed);
+    const unsigned head = mouse_head.load(std::memory_order_acquire);
+    for (; tail != head; ++tail) {
+        const MouseChange& c = mouse_ring[tail % MOUSE_RING];
+        auto melden = [&](unsigned button, unsigned type) {
+            mMouseQueue.push(MouseInput(button, type, c.x, c.y, static_cast<int>(c.ms)));
+        };
+        if (c.flags & MOUSE_FLAG_MOVE) melden(MouseInput::EMPTY, MouseInput::MOVED);
+        if (c.flags & MOUSE_FLAG_LEFT_DOWN) melden(MouseInput::LEFT, MouseInput::PRESSED);
+        if (c.flags & MOUSE_FLAG_RIGHT_DOWN) melden(MouseInput::RIGHT, MouseInput::PRESSED);
+        if (c.flags & MOUSE_FLAG_MIDDLE_DOWN) melden(MouseInput::MIDDLE, MouseInput::PRESSED);
+        if (c.flags & MOUSE_FLAG_LEFT_UP) melden(MouseInput::LEFT, MouseInput::RELEASED);
+        if (c.flags & MOUSE_FLAG_RIGHT_UP) melden(MouseInput::RIGHT, MouseInput::RELEASED);
+        if (c.flags & MOUSE_FLAG_MIDDLE_UP) melden(MouseInput::MIDDLE, MouseInput::RELEASED);
+        if (c.flags & MOUSE_FLAG_MOVE_Z) {
+            if (c.z > mLastMouseZ) melden(MouseInput::EMPTY, MouseInput::WHEEL_MOVED_UP);
+            else if (c.z < mLastMouseZ) melden(MouseInput::EMPTY, MouseInput::WHEEL_MOVED_DOWN);
+            mLastMouseZ = c.z;
+        }
+        mLastMouseX = c.x;
+        mLastMouseY = c.y;
+    }
+    mouse_tail.store(tail, std::memory_order_release);
 }
 
 }

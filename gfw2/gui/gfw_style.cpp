@@ -1,6 +1,7 @@
 #include "gfw_style.h"
 
 #include "gfw_font.h"
+#include "gfw_input.h"
 #include "gfw_platform.h"
 
 #include <guichan/font.hpp>
@@ -87,10 +88,10 @@ void StyledTextField::keyPressed(KeyEvent& keyEvent)
         fixScroll();
         return;
     }
-    bool text_char = (v >= 32 && v < 127) || (v >= 160 && v < Key::LEFT_ALT) || v > Key::DOWN;
-    if (text_char && !keyEvent.isControlPressed()) {
+    uint32_t code = gfw_key_value_char(v);
+    if (code != 0 && !keyEvent.isControlPressed()) {
         // the keyboard gives code points; store them as UTF-8
-        std::string ch = gfw_utf8_encode(static_cast<uint32_t>(v));
+        std::string ch = gfw_utf8_encode(code);
         if (max_bytes == 0 || mText.size() + ch.size() <= max_bytes) {
             mText.insert(mCaretPosition, ch);
             mCaretPosition += static_cast<unsigned>(ch.size());

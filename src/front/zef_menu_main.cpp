@@ -4,6 +4,7 @@
 #include "gfw_error.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "gui/gfw_graphics.h"
 #include "zef_farben.h"
 #include "zef_karte.h"
 #include "zef_screens.h"
@@ -56,7 +57,8 @@ void befriedungen_waehlen(const std::map<std::string, Spieler>& alle, Befriedung
 HauptMenue::HauptMenue()
 {
     const int W = ggfw_display->getWidth(), H = ggfw_display->getHeight();
-    p_zef_image = gcn::Image::load("data/titel.png", true);
+    // the title always stands on the screen's plain background: blended onto it once
+    p_zef_image = gfw_load_flat_image("data/titel.png", ZEF_HIMBEERE);
     if (!p_zef_image) gfw_assert_fail(__FILE__, __LINE__, "p_zef_image");
     titel_icon.setImage(p_zef_image);
     titel_icon.setSize(p_zef_image->getWidth(), p_zef_image->getHeight());

@@ -12,6 +12,7 @@
 #include <guichan/widgets/icon.hpp>
 #include <guichan/widgets/label.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -20,7 +21,7 @@ struct Spieler;
 // The three most recent pacifications, as the main menu shows them.
 struct BefriedungsPlatz {
     std::string name;
-    int datum = 0;
+    int64_t datum = 0;
 };
 void befriedungen_waehlen(const std::map<std::string, Spieler>& alle, BefriedungsPlatz plaetze[3]);
 

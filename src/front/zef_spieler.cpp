@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 Spieler gzef_aktueller_spieler;
@@ -73,7 +74,7 @@ const int ZAEHLER_GRENZE = 1000000;
 // and no picture, so it cannot be carried on.
 const int QUEST_SCHRITTE[7] = {3, 3, 3, 3, 3, 4, 3};
 
-enum class Art { Zahl, Punkte, Flag };
+enum class Art { Zahl, Punkte, Flag, Datum };
 
 // How a hand-edited value is brought into range on load.
 enum class Bereich {
@@ -89,6 +90,7 @@ struct Schluessel {
     int Spieler::*zahl;
     bool Spieler::*flag;
     Bereich bereich;
+    int64_t Spieler::*datum = nullptr;
 };
 
 // Keys in the order of the file.
@@ -110,7 +112,7 @@ const Schluessel SCHLUESSEL[] = {
     {"n", Art::Zahl, &Spieler::amulette, nullptr, Bereich::NichtNegativ},
     {"y", Art::Zahl, &Spieler::armreifen, nullptr, Bereich::NichtNegativ},
     {"z", Art::Zahl, &Spieler::seil_rekord, nullptr, Bereich::NichtNegativ},
-    {"o", Art::Zahl, &Spieler::befriedet_am, nullptr, Bereich::Frei},
+    {"o", Art::Datum, nullptr, nullptr, Bereich::Frei, &Spieler::befriedet_am},
     {"p", Art::Zahl, &Spieler::reserve_p, nullptr, Bereich::Frei},
     {"q", Art::Zahl, &Spieler::schlangen_rekord, nullptr, Bereich::NichtNegativ},
     {"r", Art::Zahl, &Spieler::juwel_rekord, nullptr, Bereich::NichtNegativ},
@@ -154,49 +156,18 @@ DateiZustand& zustand(DateiZustand& z, const std::string& pfad)
     return z;
 }
 
-std::string trimmen(const std::string& s)
-{
-    size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
-    return s.substr(a, b - a);
-}
-
-// Counts section header lines and lines the ini reader cannot use, so that a
-// file that reads as less than it holds is noticed.
-void zeilen_zaehlen(const std::string& text, int& abschnitte, int& kaputt)
-{
-    abschnitte = 0;
-    kaputt = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        std::string zeile = trimmen(text.substr(pos, nl - pos));
-        pos = nl + 1;
-        if (zeile.empty() || zeile[0] == '#' || zeile[0] == ';') continue;
-        if (zeile[0] == '[') {
-            ++abschnitte;
-            size_t zu = zeile.rfind(']');
-            if (zu == std::string::npos || zu == 0) ++kaputt;
-            continue;
-        }
-        size_t eq = zeile.find('=');
-        if (eq == std::string::npos || trimmen(zeile.substr(0, eq)).empty()) ++kaputt;
-    }
-}
-
 enum class Lesen { Fehlt, Gelesen, Unlesbar };
 
+// abschnitte counts the section headers of the file and kaputt the lines the reader
+// could not use, so that a file that reads as less than it holds is noticed.
 Lesen datei_lesen(const std::string& pfad, GfwIniFile& ini, int& abschnitte, int& kaputt)
 {
     ini.clear();
     abschnitte = kaputt = 0;
     if (!gfw_exists(pfad)) return Lesen::Fehlt;
-    std::string text;
-    if (!gfw_read_file(pfad, text)) return Lesen::Unlesbar;
-    ini.parse(text);
-    zeilen_zaehlen(text, abschnitte, kaputt);
+    if (!ini.load(pfad)) return Lesen::Unlesbar;
+    abschnitte = ini.stats().header_lines;
+    kaputt = ini.stats().unusable_lines;
     return Lesen::Gelesen;
 }
 
@@ -206,11 +177,15 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
     s = Spieler();
     s.name = name;
     korrigiert = false;
+    const GfwIniFile::Section* abschnitt = ini.section(name);
+    if (!abschnitt) return false;
     for (const Schluessel& k : SCHLUESSEL) {
         if (k.art == Art::Flag) {
-            s.*k.flag = ini.get_int(name, k.key, 0) != 0;
+            s.*k.flag = ini.get_int(*abschnitt, k.key, 0) != 0;
+        } else if (k.art == Art::Datum) {
+            s.*k.datum = ini.get_int64(*abschnitt, k.key, 0);
         } else if (k.art == Art::Punkte) {
-            double d = std::trunc(ini.get_float(name, k.key, -1.0));
+            double d = std::trunc(ini.get_float(*abschnitt, k.key, -1.0));
             if (d < 0) return false;
             // the game's rules never go past 999; more would trip the level-up check
             if (d > 999) {
@@ -219,7 +194,7 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
             }
             s.*k.zahl = static_cast<int>(d);
         } else {
-            int v = ini.get_int(name, k.key, k.bereich == Bereich::Level ? -1 : 0);
+            int v = ini.get_int(*abschnitt, k.key, k.bereich == Bereich::Level ? -1 : 0);
             int lo = INT_MIN, hi = INT_MAX;
             switch (k.bereich) {
             case Bereich::Frei: break;
@@ -251,19 +226,11 @@ bool unsterblichen_lesen(const GfwIniFile& ini, const std::string& name, Unsterb
     u = Unsterblicher();
     u.name = name;
     u.level = ini.get_int(name, "u1", -1);
-    u.datum = ini.get_int(name, "u2", 0);
+    u.datum = ini.get_int64(name, "u2", 0);
     u.quests = ini.get_int(name, "u3", 0);
+    // a date past 2038 that a 32-bit store turned negative is read back as the unsigned date it was
+    if (u.datum < 0 && u.datum >= INT32_MIN) u.datum += INT64_C(1) << 32;
     return u.level >= 0 && u.datum >= 0;
-}
-
-// A name that would not come back from the file as the same section is not written.
-bool als_abschnitt_schreibbar(const std::string& name)
-{
-    if (name.empty() || name.find('\n') != std::string::npos) return false;
-    GfwIniFile probe;
-    probe.parse("[" + name + "]\nb = 1\n");
-    std::vector<std::string> s = probe.sections();
-    return s.size() == 1 && s[0] == name;
 }
 
 void ordner_anlegen(const std::string& ordner)
@@ -304,49 +271,51 @@ bool ini_speichern(DateiZustand& z, const GfwIniFile& ini)
     if (z.sichern_noetig) {
         if (!sicherung_anlegen(z.pfad)) {
             z.veraltet = true;
+            gfw_store_result(z.pfad, false);
             return false;
         }
         z.sichern_noetig = false;
     }
     std::string fehler;
-    if (!ini.save(z.pfad, &fehler)) {
+    const bool ok = ini.save(z.pfad, &fehler);
+    if (!ok) {
         gfw_debug(0, 0, "%s", fehler.c_str());
         gfw_debug(0, 0, "%s was not stored; the previous file is kept and the changes stay in memory", z.pfad.c_str());
-        z.veraltet = true;
-        return false;
     }
-    z.veraltet = false;
-    return true;
+    z.veraltet = !ok;
+    gfw_store_result(z.pfad, ok);
+    return ok;
 }
 
 void spieler_datei_schreiben()
 {
     DateiZustand& z = zustand(spieler_zustand, spieler_pfad());
     GfwIniFile ini;
-    char zahl[64];
     for (const auto& e : gzef_alle_spieler) {
         const Spieler& s = e.second;
-        if (!als_abschnitt_schreibbar(e.first)) {
+        if (!GfwIniFile::writable_section_name(e.first)) {
             gfw_debug(0, 0, "a player name that the file cannot hold is not stored (%zu bytes)", e.first.size());
             continue;
         }
+        GfwIniFile::Section& abschnitt = ini.add_section(e.first);
+        abschnitt.entries.reserve(std::size(SCHLUESSEL));
         for (const Schluessel& k : SCHLUESSEL) {
-            if (k.art == Art::Flag) snprintf(zahl, sizeof zahl, "%d", s.*k.flag ? 1 : 0);
             // the points are whole, so the six decimals are always zeros; no locale can turn the dot into a comma
-            else if (k.art == Art::Punkte) snprintf(zahl, sizeof zahl, "%d.000000", s.*k.zahl);
-            else snprintf(zahl, sizeof zahl, "%d", s.*k.zahl);
-            ini.set(e.first, k.key, zahl);
+            if (k.art == Art::Flag) ini.set(abschnitt, k.key, s.*k.flag ? "1" : "0");
+            else if (k.art == Art::Datum) ini.set(abschnitt, k.key, std::to_string(s.*k.datum));
+            else if (k.art == Art::Punkte) ini.set(abschnitt, k.key, std::to_string(s.*k.zahl) + ".000000");
+            else ini.set(abschnitt, k.key, std::to_string(s.*k.zahl));
         }
     }
     ini_speichern(z, ini);
 }
 
-void unsterbliche_datei_schreiben()
+bool unsterbliche_datei_schreiben()
 {
     DateiZustand& z = zustand(unsterbliche_zustand, unsterbliche_pfad());
     GfwIniFile ini;
     for (const auto& e : gzef_unsterbliche) {
-        if (!als_abschnitt_schreibbar(e.first)) {
+        if (!GfwIniFile::writable_section_name(e.first)) {
             gfw_debug(0, 0, "a hall-of-fame name that the file cannot hold is not stored (%zu bytes)", e.first.size());
             continue;
         }
@@ -354,7 +323,35 @@ void unsterbliche_datei_schreiben()
         ini.set(e.first, "u2", std::to_string(e.second.datum));
         ini.set(e.first, "u3", std::to_string(e.second.quests));
     }
-    ini_speichern(z, ini);
+    return ini_speichern(z, ini);
+}
+
+// Retiring writes the hall of fame first and the player file second. A kill between
+// the two leaves the player in both files; such a profile is known by a hall-of-fame
+// entry of the same name and level that is not older than the player file's last
+// store, and it is left out when the file is read.
+class Ruhestand {
+public:
+    explicit Ruhestand(const std::string& spieler_datei) : datei_zeit(gfw_mtime_s(spieler_datei))
+    {
+        if (!halle.load(unsterbliche_pfad())) halle.clear();
+    }
+    bool zurueckgetreten(const Spieler& s) const
+    {
+        Unsterblicher u;
+        if (datei_zeit < 0 || !halle.has_section(s.name) || !unsterblichen_lesen(halle, s.name, u)) return false;
+        return u.level == s.level && u.datum >= datei_zeit;
+    }
+
+private:
+    GfwIniFile halle;
+    int64_t datei_zeit;
+};
+
+void ueber_ruhestand_berichten(const std::string& name)
+{
+    gfw_debug(0, 0, "player %s retired into the hall of fame before the player file was stored; the profile is left out",
+              name.c_str());
 }
 
 // Every store rewrites the whole file from memory: if the file was never read in
@@ -390,12 +387,17 @@ void spieler_laden()
         z.sichern_noetig = true;
         return;
     }
+    Ruhestand ruhestand(z.pfad);
     int gelesen = 0;
     for (const std::string& name : ini.sections()) {
         Spieler s;
         bool korrigiert;
         if (!abschnitt_lesen(ini, name, s, korrigiert)) continue;
         ++gelesen;
+        if (ruhestand.zurueckgetreten(s)) {
+            ueber_ruhestand_berichten(name);
+            continue;
+        }
         if (gzef_alle_spieler.emplace(name, s).second && korrigiert)
             gfw_debug(0, 0, "player %s: values out of range were corrected", name.c_str());
     }
@@ -429,7 +431,8 @@ void aktuellen_spieler_laden()
     }
     Spieler s;
     bool korrigiert;
-    if (ini.has_section(name) && abschnitt_lesen(ini, name, s, korrigiert)) gzef_aktueller_spieler = s;
+    if (ini.has_section(name) && abschnitt_lesen(ini, name, s, korrigiert) && !Ruhestand(z.pfad).zurueckgetreten(s))
+        gzef_aktueller_spieler = s;
     else gzef_aktueller_spieler = Spieler();   // no such profile: nobody is chosen
 }
 
@@ -440,12 +443,15 @@ void aktuellen_namen_speichern()
     // rewriting a user ini that could not be read would drop the other settings in it
     if (!user.load(pfad)) {
         gfw_debug(0, 0, "cannot read %s; the current player is not remembered", pfad.c_str());
+        gfw_store_result(pfad, false);
         return;
     }
     user.set("aktuell", "spieler", gzef_aktueller_spieler.name);
     ordner_anlegen(ggfw_settings.user_root);
     std::string fehler;
-    if (!user.save(pfad, &fehler)) gfw_debug(0, 0, "%s", fehler.c_str());
+    const bool ok = user.save(pfad, &fehler);
+    if (!ok) gfw_debug(0, 0, "%s", fehler.c_str());
+    gfw_store_result(pfad, ok);
 }
 
 namespace {
@@ -501,11 +507,17 @@ void unsterblich_machen()
     Unsterblicher u;
     u.name = s.name;
     u.level = s.level;
-    u.datum = static_cast<int>(gfw_time_s());
+    u.datum = gfw_time_s();
     u.quests = s.erledigte_quests;
+    const Unsterblicher altes_denkmal = gzef_denkmal;
     gzef_denkmal = u;
-    gzef_unsterbliche.emplace(u.name, u);
-    unsterbliche_datei_schreiben();
+    const bool neu = gzef_unsterbliche.emplace(u.name, u).second;
+    if (!unsterbliche_datei_schreiben()) {
+        // without the hall of fame on disk the profile is the only trace of the player: keep it
+        if (neu) gzef_unsterbliche.erase(u.name);
+        gzef_denkmal = altes_denkmal;
+        return;
+    }
     gzef_alle_spieler.erase(s.name);
     gzef_aktueller_spieler = Spieler();
     aktuellen_namen_speichern();

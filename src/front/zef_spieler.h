@@ -1,6 +1,7 @@
 #ifndef ZEF_SPIELER_H
 #define ZEF_SPIELER_H
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,7 +30,7 @@ struct Spieler {
     int schlangen_rekord = 0;
     int juwel_rekord = 0;
     int kisten_schnitt = 0;
-    int befriedet_am = 0;
+    int64_t befriedet_am = 0;   // calendar seconds; 64 bits, so dates after 2038 stay
     bool alles_gold = false;
     int laufende_quests = -1;
     int erledigte_quests = 0;
@@ -56,7 +57,7 @@ static const int ZEF_GOLD_AB = 30;   // a counter from here on is the gold piece
 struct Unsterblicher {
     std::string name;
     int level = 0;
-    int datum = 0;
+    int64_t datum = 0;   // calendar seconds of the retirement
     int quests = 0;
 };
 

@@ -72,7 +72,7 @@ bool zef_ergebnis_anwenden(const ZefErgebnis& e, bool zweiter_spieler)
     }
     if (e.welt_befriedet) {
         s.welten_befriedet += 1;
-        s.befriedet_am = static_cast<int>(gfw_time_s());
+        s.befriedet_am = gfw_time_s();
         speichern = true;
     }
 

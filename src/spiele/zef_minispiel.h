@@ -89,6 +89,9 @@ public:
         EndeDialogDannZurueck    // shows its result in a dialog and returns when it is closed
     };
 
+    // Timers, countdowns and the result animation run without input.
+    bool animates() override { return true; }
+
     // for tests and the screens tool
     bool istErgebnis() const { return ergebnis_laeuft; }
     bool istGewonnen() const { return gewonnen; }

@@ -401,24 +401,31 @@ void KartenGenerator::weg_legen(const KartenPos& start)
 
     KartenPos akt = start;
     int wiederholung = 0;
+    // A path that finds no dug ground would log millions of steps and stall the game:
+    // its steps are logged up to a limit, and the guard says once that it runs.
+    bool log = gfw_debug_passes(2, 4);
     for (int schritt = 0; schritt < MaxWegSchritte; ++schritt) {
+        if (log && schritt == MaxGeloggteWegSchritte) {
+            gfw_debug(2, 4, "verbinde_weg: nach %d Schritten kein Ziel, die weiteren Schritte ohne Log", schritt);
+            log = false;
+        }
         const KartenPos letzter = akt;
-        gfw_debug(2, 4, "letzter= [%d,%d]=%d", letzter.i, letzter.j, kain(letzter));
+        if (log) gfw_debug(2, 4, "letzter= [%d,%d]=%d", letzter.i, letzter.j, kain(letzter));
         const int r = zef_zufall(5);
         KartenPos neu = akt;
         if (r == 0) neu.j = static_cast<int16_t>(neu.j - 1);
         else if (r == 2) neu.j = static_cast<int16_t>(neu.j + 1);
         else neu.i = static_cast<int16_t>(neu.i - 1);
-        gfw_debug(2, 4, "neu= [%d,%d]", neu.i, neu.j);
+        if (log) gfw_debug(2, 4, "neu= [%d,%d]", neu.i, neu.j);
         const int k = kain(neu);
-        gfw_debug(2, 4, "neu= [%d,%d]=%d", neu.i, neu.j, k);
+        if (log) gfw_debug(2, 4, "neu= [%d,%d]=%d", neu.i, neu.j, k);
         if (unberuehrt(k) || k == TuerWeg) {
             setze(neu, TuerWeg);
             b_kacheln.einfuegen(neu);
             akt = neu;
         } else if (k == Wand) {
             ++wiederholung;
-            gfw_debug(2, 4, "schleifenzaehler %d", wiederholung);
+            if (log) gfw_debug(2, 4, "schleifenzaehler %d", wiederholung);
             if (wiederholung >= 7) {
                 akt = start;
                 wiederholung = 0;
@@ -643,9 +650,18 @@ void KartenGenerator::saecke_setzen(int e)
     }
 }
 
+bool KartenGenerator::denkmal_platz_frei(int x, int y) const
+{
+    // Mended: while the left room is built the right room is undug, and the monument
+    // could take the tile right of the door, where the right room's walker starts
+    // digging, so it was dug away. That tile counts as taken.
+    if (raum == 0 && x == tuer.i + 1 && y == tuer.j) return false;
+    return unberuehrt(kain(x, y));
+}
+
 bool KartenGenerator::denkmal_platz_ok(int x, int y) const
 {
-    if (!unberuehrt(kain(x, y))) return false;
+    if (!denkmal_platz_frei(x, y)) return false;
     const int nachbarn[4] = {kain(x - 1, y), kain(x + 1, y), kain(x, y + 1), kain(x, y - 1)};
     for (int k : nachbarn)
         if (k != Wand && !unberuehrt(k)) return true;
@@ -662,7 +678,7 @@ void KartenGenerator::denkmal_setzen()
     for (int versuch = 0; versuch < MaxPlatzVersuche; ++versuch) {
         const int y = zef_zufall(12) + 1;
         const int x = zef_zufall(23) + 1;
-        if (!unberuehrt(kain(x, y))) continue;
+        if (!denkmal_platz_frei(x, y)) continue;
         if (denkmal_platz_ok(x, y)) {
             setze(x, y, Denkmal);
             denkmal_gesetzt = true;

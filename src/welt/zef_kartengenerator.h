@@ -54,6 +54,8 @@ public:
     // Caps of loops that would otherwise be unbounded.
     static constexpr int MaxPlatzVersuche = 10000;   // draws for the chest, snake, monument
     static constexpr int MaxWegSchritte = 1000000;   // steps of one path (about 10 ms)
+    // Steps of one path written to the debug log; far more than any path that ends takes.
+    static constexpr int MaxGeloggteWegSchritte = 2000;
 
 private:
     int kain(int i, int j) const;
@@ -84,6 +86,7 @@ private:
     void monster_setzen(int e);
     void saecke_setzen(int e);
     void denkmal_setzen();
+    bool denkmal_platz_frei(int x, int y) const;   // undug and not where a walker starts
     bool denkmal_platz_ok(int x, int y) const;
     void fertigstellen();
 

@@ -369,12 +369,13 @@ void StartMenue::action(const gcn::ActionEvent& event)
 
 void StartMenue::mouseClicked(gcn::MouseEvent& event)
 {
+    // the event's position is relative to this screen, whichever child was clicked
     int ax = 0, ay = 0;
     if (welt_frei.laeuft()) {
         if (welt_frei.tasteBeendet(gfw_clock_ms())) ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
         return;
     }
-    event.getSource()->getAbsolutePosition(ax, ay);
+    getAbsolutePosition(ax, ay);
     int x = ax + event.getX(), y = ay + event.getY();
     if (x >= 30 && x <= 779 && y >= 20 && y <= 439) hinweis(0, TXT_KARTE_HINWEIS, gcn::Color(160, 160, 160));
 }

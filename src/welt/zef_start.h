@@ -66,6 +66,9 @@ public:
     void action(const gcn::ActionEvent& event) override;
     void mouseClicked(gcn::MouseEvent& event) override;
     void logic() override;
+    // A broken object waits a few seconds and then goes by itself; the stars of a freed
+    // world fall until it ends.
+    bool animates() override { return kaputt_seit > 0 || welt_frei.laeuft(); }
 
     // for tests and the screens tool
     int getRestmonster() const { return restmonster; }
