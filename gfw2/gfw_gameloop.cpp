@@ -86,6 +86,7 @@ void GfwGameLoop::init()
 void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
 {
     if (dialog) dialogs.push_back(dialog);
+    gfw_debug(2, 1, "dialog %zu opens", dialogs.size());
     redraw_due = true;
 }
 

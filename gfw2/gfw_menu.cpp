@@ -102,6 +102,8 @@ gcn::Widget* GfwMenuHandler::updateState()
         call_stack.push_back(current_id);
     }
     current_id = next_id;
+    // a log that says which screen was on makes a child's report easy to follow
+    gfw_debug(2, 1, "screen %d", current_id);
     spare_others = on_top_next;
     on_top_next = false;
     auto it = table.find(current_id);

@@ -143,5 +143,58 @@ rm -f "$root/zef_spieler.ini.tmpAbC123"
 kill -0 $first_pid 2>/dev/null && ok "first copy keeps running" || bad "first copy ended"
 kill -9 $first_pid 2>/dev/null; wait $first_pid 2>/dev/null; game_pid=""
 
+# 5. keys alone: main menu -> new player -> play -> inventory -> back; with a quest
+# running, play -> quests -> the story -> back. The log names each screen that comes on.
+rm -rf "$root"; mkdir -p "$root"
+printf '[gfwk_debug]\ndebug_enable = 1\ndebug_level = 2\ndebug_ltype = 1\n' > "$root/user.ini"
+# waits until the screen the log names last is screen $1
+on_screen() {
+  local i
+  for i in $(seq 40); do
+    [ "$(grep -o 'screen [0-9]*' "$root/zef.log" 2>/dev/null | tail -n 1)" = "screen $1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# walk WHAT SCREEN KEY...: presses the keys one by one and checks the screen reached
+walk() {
+  local what=$1 id=$2; shift 2
+  local k
+  for k in "$@"; do xdotool key "$k"; sleep 0.4; done
+  on_screen $id && ok "keys $*: $what" \
+    || bad "keys $* did not reach $what (screen $id; last: $(grep -o 'screen [0-9]*' "$root/zef.log" | tail -n 1))"
+}
+start_game
+on_screen 1 && ok "keys: the main menu comes first" || bad "no main menu in the log: $(tail -n 3 "$root/zef.log")"
+walk "the player selection" 3 Return
+xdotool key Return; sleep 0.4                 # New player has the focus
+xdotool type --delay 80 "Kim"; sleep 0.3
+xdotool key Return; sleep 0.5
+grep -q '^\[Kim\]' "$root/zef_spieler.ini" 2>/dev/null && ok "keys: a new player made without Tab or mouse" \
+  || bad "keys: the new player was not stored"
+walk "the adventure" 4 Return
+walk "the inventory" 5 i
+walk "the adventure again" 4 Escape
+xdotool key q; sleep 0.5
+on_screen 4 && ok "keys: no quests while none runs" || bad "keys: q left the adventure without a quest"
+walk "the main menu after giving up the world" 1 Escape Return
+xdotool key Escape
+if wait_gone; then game_pid=""; else bad "keys: Escape on the main menu did not end the game"; kill -9 $game_pid; game_pid=""; fi
+# the first quest's first step is running
+sed -i '/^\[Kim\]/,/^\[/ s/^u *=.*/u = 0/' "$root/zef_spieler.ini"
+start_game
+on_screen 1 || bad "no main menu in the log after the restart"
+walk "the adventure of the chosen player" 4 Return
+walk "the quests" 19 q
+before=$(grep -c "dialog 1 opens" "$root/zef.log")
+xdotool key Return; sleep 0.5                 # the quest giver tells the story
+[ "$(grep -c "dialog 1 opens" "$root/zef.log")" -gt "$before" ] && ok "keys Return: the quest giver's story" \
+  || bad "keys: Enter on the quests did not tell the story"
+xdotool key Return; sleep 0.5
+walk "the adventure from the quests" 4 Escape
+walk "the main menu" 1 Escape Return
+xdotool key Escape
+if wait_gone; then game_pid=""; else bad "keys: the game did not end"; kill -9 $game_pid; game_pid=""; fi
+
 echo "window tests: $passed passed, $fail failed"
 [ $fail = 0 ]
