@@ -215,6 +215,11 @@ TEST_F(JuwelTest, FiveMinutesEndWithTheDialogAndTheRecordOnlyWhenBeaten)
     EXPECT_EQ(zef_text(TXT_JUWEL_ENDE_TITEL), dialog()->getWindow().getCaption());
     EXPECT_NE(std::string::npos, dialog()->getText().find(std::to_string(punkte) + " points"));
     EXPECT_NE(std::string::npos, dialog()->getText().find("New record!"));
+    // the words stand below the result board: the cheering gnome stays in sight
+    const gcn::Widget& tafel = m->ergebnisTafel();
+    ASSERT_TRUE(tafel.isVisible());
+    EXPECT_GE(dialog()->getWindow().getY(), tafel.getY() + tafel.getHeight());
+    EXPECT_LE(dialog()->getWindow().getY() + dialog()->getWindow().getHeight(), 600);
     EXPECT_EQ(punkte, gzef_aktueller_spieler.juwel_rekord);
     EXPECT_EQ(punkte, zef_gespeichert("Ben").juwel_rekord);
     EXPECT_EQ(" 0:00", m->zeitLabel().getCaption());

@@ -448,6 +448,15 @@ void ZefMiniSpiel::ergebnisDialog(const std::string& titel, const std::string& t
                        ? new ZefErgebnisDialog(titel, text)
                        : new GfwDialog(titel.c_str(), text.c_str(), zef_text(TXT_DIALOG_OK));
     d->setColor(gcn::Color(160, 160, 160, 255));
+    // the game's own end words stand below the result board, which stays in sight
+    if (tafel.isVisible()) {
+        gcn::Window& w = d->getWindow();
+        // a tall dialog lifts the board as far as the screen allows
+        int zu_tief = tafel.getY() + tafel.getHeight() + 8 + w.getHeight() + 4 - getHeight();
+        if (zu_tief > 0) tafel.setY(std::max(4, tafel.getY() - zu_tief));
+        int unten = tafel.getY() + tafel.getHeight() + 8;
+        w.setY(std::max(0, std::min(unten, getHeight() - w.getHeight() - 4)));
+    }
     ggfw_game_loop->showDialog(d);
 }
 
