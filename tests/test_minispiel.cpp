@@ -256,6 +256,19 @@ TEST_F(MinispielTest, EnterIsTheGamesAfterAClickOnAnyButton)
     EXPECT_EQ(0u, h->loop->dialogCount());
 }
 
+TEST_F(MinispielTest, F1OrAQuestionMarkOpensTheRules)
+{
+    EXPECT_NE(std::string::npos, p->regeln.getCaption().find("F1")) << "the key stands on the button";
+    for (int key : {static_cast<int>(gcn::Key::F1), static_cast<int>('?')}) {
+        h->key(key);
+        h->frames(2);
+        ASSERT_EQ(1u, h->loop->dialogCount()) << key;
+        h->key(gcn::Key::ENTER);
+        h->frames(2);
+        ASSERT_EQ(0u, h->loop->dialogCount());
+    }
+}
+
 TEST_F(MinispielTest, TheCountdownRunsAndTheThreeWaysToEnd)
 {
     p->beenden(ergebnis(true, 0, AUSR_RUESTUNG, 0, 3, false));

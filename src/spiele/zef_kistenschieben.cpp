@@ -70,7 +70,7 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     knopfBauen(verlassen, TXT_ZURUECK_SPIEL);
     add(&verlassen, 20, y);
     regelnKnopfBauen(regeln, TXT_REGELN, 0, TXT_KISTEN_REGELN);
-    add(&regeln, 700, y);
+    add(&regeln, 780 - regeln.getWidth(), y);
     int x = 20 + verlassen.getWidth() + 20;
     zef_label_vorlage(zeit, "00000", "0");
     zeit.setVisible(ggfw_settings.debug_level > 1);

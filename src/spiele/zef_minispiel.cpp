@@ -257,7 +257,8 @@ void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, int ti
 void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, const std::string& titel, int text,
                                     const gcn::Color& farbe, int knopf2)
 {
-    zef_knopf(knopf, zef_text(caption), &regeln_hoerer);
+    // the key that opens the rules stands on the button, so a child finds it without the mouse
+    zef_knopf(knopf, std::string(zef_text(caption)) + " (F1)", &regeln_hoerer);
     knopf.setFocusable(false);
     regeln_knopf = &knopf;
     regelnSetzen(titel, text, farbe, knopf2);
@@ -327,6 +328,16 @@ void ZefMiniSpiel::keyPressed(gcn::KeyEvent& event)
         case gcn::Key::RIGHT: benutzt = bewegen(RichtungRechts); break;
         case gcn::Key::LEFT: benutzt = bewegen(RichtungLinks); break;
         case gcn::Key::DOWN: benutzt = bewegen(RichtungUnten); break;
+        case gcn::Key::F1:
+            // in debug mode F1 stays the developers' quit key
+            if (ggfw_settings.debug_enable > 0) break;
+            [[fallthrough]];
+        case '?':
+            if (regeln_knopf && regeln_knopf->isVisible()) {
+                regeln_knopf->pressIfEnabled();
+                benutzt = true;
+            }
+            break;
         default: break;
         }
     }

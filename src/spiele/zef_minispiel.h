@@ -165,6 +165,10 @@ protected:
     long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }
     bool msVorbei(long t0, long ms) const { return zef_ms_vorbei(jetzt(), t0, ms); }
 
+    // Where the result board stands, for a game whose own end words would lie under it;
+    // by default it is centred at y 110.
+    void tafelStellen(int x, int y) { tafel.setPosition(x, y); }
+
     long ende_zeit = 0;
     // Seconds since the end after which the result returns by itself; the test is "more than".
     int ergebnis_sekunden = 5;

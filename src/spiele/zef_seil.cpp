@@ -197,6 +197,7 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     countdown.setVisible(false);
     add(&countdown, x, unten - 10);
     countdownSetzen(countdown, ergebnis_sekunden);
+    tafelStellen(40, 110);   // over the board, beside the words that say why the rope failed
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
     escape_knopf = &verlassen;
