@@ -167,6 +167,7 @@ TEST_F(BubbleTest, AOnePlayerGameEndsWhenTheWellIsFullAndStoresABeatenRecord)
     spielen(m);
     EXPECT_EQ(punkte, m->erstesBrett().spiel.punkte);
     EXPECT_EQ(std::to_string(punkte) + " points!", dialog()->getText());
+    EXPECT_TRUE(m->istGewonnen()) << "a full well ends every game of one player; the board cheers, record or not";
     EXPECT_EQ(2, zef_gespeichert("Ben").gold);
 }
 

@@ -252,7 +252,9 @@ void BubbleSpiel::gewinnen()
 ZefErgebnis BubbleSpiel::ergebnis(int rekord) const
 {
     ZefErgebnis e;
-    e.gewonnen = !vorbei() || sieger;
+    // a full well is how every game of one player ends, not a defeat: the board cheers
+    // as for the jewels; with two players this is the winner's result
+    e.gewonnen = true;
     e.mit_erfahrung = false;
     e.ergebnis_setzen = false;
     if (punkte > rekord) {
