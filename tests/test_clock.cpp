@@ -130,7 +130,7 @@ TEST_F(ClockTest, TheWordListsOpenMoveAndChooseWithKeysAndEnterAnswersOnlyWhenTh
     u.gezeigt = ZefZeit{3, 25};
     zef_uhr_antworten(*h, m, false);
     EXPECT_EQ(1, u.falsche);
-    EXPECT_EQ("Not quite! The right answer is twenty-five past three.", m->meldung().getCaption());
+    EXPECT_EQ("Not quite! The right answer was twenty-five past three.", m->meldung().getCaption());
 }
 
 TEST_F(ClockTest, FrenchPutsTheHourListFirstAndSaysTheHourFirst)
@@ -141,7 +141,7 @@ TEST_F(ClockTest, FrenchPutsTheHourListFirstAndSaysTheHourFirst)
     EXPECT_TRUE(m->stundenListe().isFocused()) << "the list on the left takes the keys";
     m->spiel().gezeigt = ZefZeit{10, 45};
     zef_uhr_antworten(*h, m, false);
-    EXPECT_EQ("Pas tout à fait ! La bonne réponse : onze heures moins le quart.", m->meldung().getCaption());
+    EXPECT_EQ("Pas tout à fait ! La bonne réponse était onze heures moins le quart.", m->meldung().getCaption());
     EXPECT_TRUE(m->digitalZeit().isVisible());
     zef_uhr_antworten(*h, m, true);
     EXPECT_EQ(1, m->spiel().richtige);
