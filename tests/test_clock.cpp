@@ -141,10 +141,29 @@ TEST_F(ClockTest, FrenchPutsTheHourListFirstAndSaysTheHourFirst)
     EXPECT_TRUE(m->stundenListe().isFocused()) << "the list on the left takes the keys";
     m->spiel().gezeigt = ZefZeit{10, 45};
     zef_uhr_antworten(*h, m, false);
-    EXPECT_EQ("Pas tout à fait ! La bonne réponse était onze heures moins le quart.", m->meldung().getCaption());
+    EXPECT_EQ("Pas tout à fait ! C’était onze heures moins le quart.", m->meldung().getCaption());
     EXPECT_TRUE(m->digitalZeit().isVisible());
     zef_uhr_antworten(*h, m, true);
     EXPECT_EQ(1, m->spiel().richtige);
+}
+
+TEST_F(ClockTest, EveryWrongAnswerMessageFitsOnTheScreenInEveryLanguage)
+{
+    for (const char* code : {"en", "de", "fr"}) {
+        neue_sprache(code);
+        ClockMenue* m = starten(9);
+        const gcn::Font* f = m->meldung().getFont();
+        const int rechts = m->meldung().getX() + 8;
+        for (int minute = 0; minute < 24 * 60; minute += 5) {
+            auto worte = zef_zeit_texte(ZefZeit{minute / 60, minute % 60}, zef_sprache(code));
+            char s[256];
+            snprintf(s, sizeof s, zef_text(TXT_UHR_FALSCH_GESPROCHEN), zef_text(worte.first), zef_text(worte.second));
+            EXPECT_LE(rechts + f->getWidth(s), 800) << code << ": " << s;
+        }
+        char s[256];
+        snprintf(s, sizeof s, zef_text(TXT_UHR_FALSCH_GETIPPT), 23, 59);
+        EXPECT_LE(rechts + f->getWidth(s), 800) << code << ": " << s;
+    }
 }
 
 TEST_F(ClockTest, FiveMistakesLoseAndLowerTheExperienceButNotBelowNought)
