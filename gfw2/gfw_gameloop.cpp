@@ -319,7 +319,7 @@ void GfwGameLoop::drawOverlay()
     if (!g || !ggfw_display) return;
     gcn::Font* font = ggfw_display->getOverlayFont() ? ggfw_display->getOverlayFont() : ggfw_display->getDefaultFont();
     if (!font) return;
-    expireConsole();
+    // the step before the frame has dropped the lines whose time is up
     bool show_console = consoleShown();
     if (!show_console && !loop_display) return;
     g->_beginDraw();

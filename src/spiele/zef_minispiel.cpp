@@ -115,8 +115,8 @@ void ZefErgebnisTafel::schritt(long ms, int figur_bild)
     figur.setSize(b->getWidth(), b->getHeight());
     // the cheering figure hops, the crying one stays on the ground
     // alone on the board when nothing changed, else left of what was won or lost
-    int x = anzahl ? 40 : (Breite - b->getWidth()) / 2;
-    figur.setPosition(x, (Hoehe - 20 - b->getHeight()) + (figur_bild == 1 ? -12 : 0));
+    int figur_x = anzahl ? 40 : (Breite - b->getWidth()) / 2;
+    figur.setPosition(figur_x, (Hoehe - 20 - b->getHeight()) + (figur_bild == 1 ? -12 : 0));
     for (int i = 0; i < anzahl; ++i) {
         int x = 260 - bild_icon[i].getWidth() / 2;
         if (faellt[i]) {

@@ -282,6 +282,12 @@ ZefWeltFreiTafel::ZefWeltFreiTafel()
     setBaseColor(gcn::Color(24, 20, 60, 225));
     setOpaque(true);
     setVisible(false);
+}
+
+// Built the first time a world is freed, not with every new world.
+void ZefWeltFreiTafel::bauen()
+{
+    const int W = getWidth();
     const char* stern_bilder[3] = {"data/Quest/stern1.png", "data/Quest/stern2.png", "data/Quest/stern3.png"};
     for (const char* p : {"data/gross/minime_jubel.png", "data/gross/endetor.png", stern_bilder[0], stern_bilder[1], stern_bilder[2]})
         bilder.push_back(zef_bild_laden(p, __FILE__));
@@ -318,6 +324,7 @@ ZefWeltFreiTafel::~ZefWeltFreiTafel()
 
 void ZefWeltFreiTafel::starten(long jetzt, int welten)
 {
+    if (bilder.empty()) bauen();
     start = jetzt;
     char text[128];
     snprintf(text, sizeof text, zef_text(TXT_WELTEN_ZAHL), welten);

@@ -49,6 +49,8 @@ public:
     static const int Dauer = 6000, Sterne = 14;
 
 private:
+    void bauen();
+
     std::vector<gcn::Image*> bilder;
     gcn::Icon figur, tor;
     gcn::Icon stern[Sterne];
