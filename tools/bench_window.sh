@@ -14,8 +14,8 @@ set -u
 RUN_DIR=$(cd "$1" && pwd)
 BARE=${2:-$RUN_DIR/../zef_leeres_fenster}
 RUNS=${ZEF_BENCH_RUNS:-7}
-IDLE_S=${ZEF_BENCH_IDLE_S:-10}
-IDLE_ROUNDS=3
+IDLE_S=${ZEF_BENCH_IDLE_S:-8}
+IDLE_ROUNDS=${ZEF_BENCH_IDLE_ROUNDS:-5}
 
 d=120
 while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
@@ -24,7 +24,7 @@ Xvfb :$d -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d /tmp/zef_bench_XXXXXX)
 pids=()
-trap 'for p in ${pids[@]+"${pids[@]}"}; do kill -9 $p 2>/dev/null; done; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exec 2>/dev/null; for p in ${pids[@]+"${pids[@]}"}; do kill -9 $p; done; kill $xvfb; rm -rf "$work"' EXIT
 for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # --- homes: one profile, or 10 000; debug level 2 logs every new picture ---
@@ -67,8 +67,8 @@ count_of() { grep -ac "$2" "$1" 2>/dev/null; }
 add() { [ -n "$2" ] && [ -n "$3" ] && eval "$1+=($(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.1f", (b - a) / 1000 }'))"; }
 # stats NUMBERS...: min / median / max
 stats() {
+  [ $# = 0 ] && { echo "no figures"; return; }
   printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END {
-    if (NR == 0) { print "no figures"; exit }
     m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
     printf "%6.1f / %6.1f / %6.1f", v[1], m, v[NR] }'
 }
@@ -144,11 +144,17 @@ for run in $(seq "$RUNS"); do
   stop $game
 done
 
-echo "start-up to the first picture on the window (ms, $RUNS runs, min / median / max):"
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# beyond NUMBERS...: their median minus $floor, the bare window's
+beyond() { [ $# -gt 0 ] && awk -v g="$(median "$@")" -v b="$floor" 'BEGIN { printf "%+7.1f", g - b }'; }
+echo "start-up to the first picture on the window (ms, $RUNS runs, min / median / max; last column: the median"
+echo "minus the bare window's)"
+floor=$(median "${first_bare[@]}")
 echo "  bare window                        $(stats "${first_bare[@]}")"
-echo "  game, one profile                  $(stats "${first_one[@]}")   (its own count from process start: $(stats "${first_log[@]}"))"
-echo "  game, 10 000 profiles              $(stats "${first_many[@]}")"
-echo "key to picture (ms):"
+echo "  game, one profile                  $(stats "${first_one[@]}")   $(beyond "${first_one[@]}")"
+echo "  game, 10 000 profiles              $(stats "${first_many[@]}")   $(beyond "${first_many[@]}")"
+echo "  the game's own count from its process start, one profile: $(stats "${first_log[@]}")"
+echo "key to picture (ms; last column: the median minus the bare window's)"
 echo "  bare window, any key               $(stats "${key_bare[@]}")"
 label() {
   case $1 in
@@ -158,9 +164,10 @@ label() {
     inventory_castle) echo "inventory -> castle + rules";; rules_close) echo "castle: rules close";;
   esac
 }
+floor=$(median "${key_bare[@]}")
 for s in $SWITCHES; do
-  eval "v=(\"\${sw_$s[@]}\")"
-  printf '  %-34s %s\n' "$(label $s)" "$(stats "${v[@]}")"
+  eval "v=(\${sw_$s[@]+\"\${sw_$s[@]}\"})"
+  printf '  %-34s %s   %s\n' "$(label $s)" "$(stats "${v[@]}")" "$(beyond "${v[@]}")"
 done
 
 # --- idle: the bare window, the game at its main menu, the game under the castle's rules ---
@@ -172,27 +179,37 @@ start_game "$work/one"; menu_pid=$game
 start_bare; bare_pid=$bare
 xdotool mousemove 1020 760   # off every window
 sleep 2
-cpu_ns() { cat /proc/$1/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
-wakeups() { cat /proc/$1/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
-idle_b=(); idle_m=(); idle_r=(); diff_m=(); diff_r=(); wake_b=(); wake_m=(); wake_r=()
+# cpu_ns PID [TASK]: processor time of all threads, or of one
+cpu_ns() { cat /proc/$1/task/${2:-*}/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+# wakeups PID [TASK]: context switches of all threads, or of one
+wakeups() { cat /proc/$1/task/${2:-*}/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+idle_b=(); idle_m=(); idle_r=(); diff_m=(); diff_r=(); wake_b=(); wake_m=(); wake_r=(); main_b=(); main_m=(); main_r=()
+own_m=(); own_r=()
+pct() { awk -v a=$1 -v b=$2 -v s=$IDLE_S 'BEGIN { printf "%.3f", (b - a) / (s * 1e7) }'; }
+per_s() { awk -v a=$1 -v b=$2 -v s=$IDLE_S 'BEGIN { printf "%.1f", (b - a) / s }'; }
 for round in $(seq $IDLE_ROUNDS); do
   b0=$(cpu_ns $bare_pid); m0=$(cpu_ns $menu_pid); r0=$(cpu_ns $rules_pid)
   wb0=$(wakeups $bare_pid); wm0=$(wakeups $menu_pid); wr0=$(wakeups $rules_pid)
+  tb0=$(wakeups $bare_pid $bare_pid); tm0=$(wakeups $menu_pid $menu_pid); tr0=$(wakeups $rules_pid $rules_pid)
+  om0=$(cpu_ns $menu_pid $menu_pid); or0=$(cpu_ns $rules_pid $rules_pid)
   sleep "$IDLE_S"
   b1=$(cpu_ns $bare_pid); m1=$(cpu_ns $menu_pid); r1=$(cpu_ns $rules_pid)
-  pct() { awk -v a=$1 -v b=$2 -v s=$IDLE_S 'BEGIN { printf "%.3f", (b - a) / (s * 1e7) }'; }
-  per_s() { awk -v a=$1 -v b=$2 -v s=$IDLE_S 'BEGIN { printf "%.1f", (b - a) / s }'; }
   idle_b+=($(pct $b0 $b1)); idle_m+=($(pct $m0 $m1)); idle_r+=($(pct $r0 $r1))
   diff_m+=($(awk -v g=$(pct $m0 $m1) -v b=$(pct $b0 $b1) 'BEGIN { printf "%.3f", g - b }'))
   diff_r+=($(awk -v g=$(pct $r0 $r1) -v b=$(pct $b0 $b1) 'BEGIN { printf "%.3f", g - b }'))
   wake_b+=($(per_s $wb0 $(wakeups $bare_pid))); wake_m+=($(per_s $wm0 $(wakeups $menu_pid)))
   wake_r+=($(per_s $wr0 $(wakeups $rules_pid)))
+  main_b+=($(per_s $tb0 $(wakeups $bare_pid $bare_pid))); main_m+=($(per_s $tm0 $(wakeups $menu_pid $menu_pid)))
+  main_r+=($(per_s $tr0 $(wakeups $rules_pid $rules_pid)))
+  own_m+=($(pct $om0 $(cpu_ns $menu_pid $menu_pid))); own_r+=($(pct $or0 $(cpu_ns $rules_pid $rules_pid)))
 done
 stats3() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f / %.3f / %.3f", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
-echo "idle, % of one core over the same ${IDLE_S} s ($IDLE_ROUNDS rounds, min / median / max):"
-echo "  bare window                        $(stats3 "${idle_b[@]}")   wakeups/s $(stats "${wake_b[@]}")"
-echo "  game at the main menu              $(stats3 "${idle_m[@]}")   wakeups/s $(stats "${wake_m[@]}")"
-echo "  game under the castle's rules      $(stats3 "${idle_r[@]}")   wakeups/s $(stats "${wake_r[@]}")"
+echo "idle over the same ${IDLE_S} s ($IDLE_ROUNDS rounds, min / median / max): % of one core, wakeups/s of all"
+echo "threads (the library's input thread polls the X server about 1000 times a second), of the main thread"
+echo "  bare window                        $(stats3 "${idle_b[@]}")   $(stats "${wake_b[@]}")   $(stats "${main_b[@]}")"
+echo "  game at the main menu              $(stats3 "${idle_m[@]}")   $(stats "${wake_m[@]}")   $(stats "${main_m[@]}")"
+echo "  game under the castle's rules      $(stats3 "${idle_r[@]}")   $(stats "${wake_r[@]}")   $(stats "${main_r[@]}")"
+echo "  the game's main thread alone       menu $(stats3 "${own_m[@]}"), rules $(stats3 "${own_r[@]}")"
 echo "  main menu minus bare window        $(stats3 "${diff_m[@]}")   (goal: within 0.1)"
 echo "  rules dialog minus bare window     $(stats3 "${diff_r[@]}")   (goal: within 0.1)"
 echo "resident memory: main menu $(($(awk '/VmRSS/ {print $2}' /proc/$menu_pid/status) / 1024)) MB," \
