@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
+#include <guichan/widgets/textfield.hpp>
 
 namespace {
 
@@ -68,6 +69,19 @@ public:
 
 GfwSubMenuIfc* probe(int) { return new Probespiel; }
 
+// A game that asks for the focus each time it becomes current, as an answer field would.
+class FokusSpiel : public Probespiel {
+public:
+    FokusSpiel() { add(&feld, 20, 20); }
+    void aktivieren() override
+    {
+        feld.requestFocus();
+        ++aktivierungen;
+    }
+    gcn::TextField feld;
+    int aktivierungen = 0;
+};
+
 ZefErgebnis ergebnis(bool g, int tempo, ZefZaehler art, int delta, int punkte, bool negativ)
 {
     ZefErgebnis e;
@@ -111,6 +125,24 @@ protected:
     ZefHeadless* h = nullptr;
     Probespiel* p = nullptr;
 };
+
+TEST_F(MinispielTest, AFocusRequestInTheActivationReachesItsFieldEveryTime)
+{
+    ggfw_menu_handler.registerMenu(ZEF_PILZ, [](int) -> GfwSubMenuIfc* { return new FokusSpiel; }, GFW_DELETE_NONE, false, false);
+    ggfw_menu_handler.registerMenu(ZEF_CREDITS, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, GFW_DELETE_NONE,
+                                   false, false);
+    ggfw_menu_handler.callMenu(ZEF_PILZ);
+    h->frames(2);
+    auto* f = dynamic_cast<FokusSpiel*>(ggfw_menu_handler.instance(ZEF_PILZ));
+    ASSERT_NE(nullptr, f);
+    EXPECT_TRUE(f->feld.isFocused()) << "asked before the screen was in the GUI";
+    ggfw_menu_handler.callMenu(ZEF_CREDITS);
+    h->frames(2);
+    ggfw_menu_handler.returnMenu();
+    h->frames(2);
+    EXPECT_EQ(2, f->aktivierungen);
+    EXPECT_TRUE(f->feld.isFocused()) << "asked again on the way back";
+}
 
 TEST_F(MinispielTest, TheFirstPieceGivesResultTwoALaterOneResultOne)
 {

@@ -9,12 +9,12 @@
 
 struct Spieler;
 
-// What an encounter left for the adventure screen. The values are those of the
-// player's world and tests: nothing won, won, won with a first piece of equipment.
+// What an encounter left for the adventure screen: nothing won, won, or won with a
+// first piece of equipment. The numbers are the ones the encounter has always used.
 enum ZefSpielErgebnis : int {
-    ERGEBNIS_NICHTS = 0,          // lost, given up, or not played yet
+    ERGEBNIS_NICHTS = 0,   // lost, given up, or not played yet
     ERGEBNIS_GEWONNEN = 1,
-    ERGEBNIS_ERSTES_STUECK = 2    // won, and the game's counter rose from 0: the map tells of it
+    ERGEBNIS_ERSTES_STUECK = 2   // won, and the game's counter rose from 0: the map tells of it
 };
 
 // Written only by zef_ergebnis_anwenden and zef_ergebnis_leeren; the adventure screen
