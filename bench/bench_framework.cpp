@@ -108,6 +108,8 @@ static void BM_ScreenSwitchFromMainMenu(benchmark::State& state)
     }
     gzef_alle_spieler.clear();
     gzef_aktueller_spieler = Spieler();
-    state.SetLabel(ziel == ZEF_START ? "to the adventure" : ziel == ZEF_INVENTAR ? "to the inventory" : "to the castle, with its rules");
+    state.SetLabel(ziel == ZEF_START          ? "to the adventure"
+                       : ziel == ZEF_INVENTAR ? "to the inventory"
+                                              : "to the castle, with its rules");
 }
 BENCHMARK(BM_ScreenSwitchFromMainMenu)->Arg(ZEF_START)->Arg(ZEF_INVENTAR)->Arg(ZEF_BURG)->Unit(benchmark::kMillisecond);

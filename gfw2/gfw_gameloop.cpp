@@ -57,7 +57,7 @@ void GfwGameLoop::requestRedraw()
 void GfwGameLoop::animateUntil(long ms)
 {
     long before = animate_until.load();
-    while (before < ms && !animate_until.compare_exchange_weak(before, ms)) {}
+    while (before < ms && !animate_until.compare_exchange_weak(before, ms)) continue;
     gfw_wake_signal();
 }
 

@@ -136,12 +136,12 @@ private:
     gcn::Gui* dialog_gui = nullptr;
     bool manual_ticks = false;
     bool first_frame_logged = false;
-    bool frame_now = true;        // a new screen or dialog: draw without waiting for a tick
+    bool frame_now = true;   // a new screen or dialog: draw without waiting for a tick
     bool ticks_running = false;
     int64_t next_tick_ns = 0;
     int64_t next_second_ns = 0;
-    long settle_until = 0;        // gfw_clock_ms() until which input may still come in
-    unsigned wake_seen = 0;       // gfw_wake_count() at the last look at the input
+    long settle_until = 0;   // gfw_clock_ms() until which input may still come in
+    unsigned wake_seen = 0;   // gfw_wake_count() at the last look at the input
     int last_steps = 0;
     bool last_drew = false;
     int last_sleep_ms = 0;

@@ -314,7 +314,7 @@ void on_quit_signal(int sig)
 {
     quit_signal = sig;
     sem_post(&quit_sem);   // safe in a signal handler; wakes the watchdog
-    gfw_wake_signal();     // and the game thread, which may be waiting for input
+    gfw_wake_signal();   // and the game thread, which may be waiting for input
 }
 
 void quit_watchdog()
@@ -365,7 +365,10 @@ sem_t wake_sem;
 std::atomic<unsigned> wake_seq{0};
 const bool wake_sem_ready = sem_init(&wake_sem, 0, 0) == 0;
 
-timespec at_ns(int64_t ns) { return timespec{static_cast<time_t>(ns / 1000000000LL), static_cast<long>(ns % 1000000000LL)}; }
+timespec at_ns(int64_t ns)
+{
+    return timespec{static_cast<time_t>(ns / 1000000000LL), static_cast<long>(ns % 1000000000LL)};
+}
 }
 
 void gfw_wake_signal()
@@ -380,7 +383,7 @@ bool gfw_wake_wait(unsigned seen, int64_t deadline_ns)
 {
     // posts of signals that were already seen are only counted, not waited for
     if (wake_sem_ready)
-        while (sem_trywait(&wake_sem) == 0) {}
+        while (sem_trywait(&wake_sem) == 0) continue;
     while (wake_seq.load() == seen) {
         if (deadline_ns >= 0 && mono_ns() >= deadline_ns) return false;
         if (!wake_sem_ready) {
@@ -397,7 +400,7 @@ bool gfw_wake_wait(unsigned seen, int64_t deadline_ns)
 void gfw_sleep_until(int64_t deadline_ns)
 {
     timespec ts = at_ns(deadline_ns);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) continue;
 }
 
 int64_t gfw_wall_us()

@@ -232,7 +232,7 @@ TEST_F(LoopTest, AStillScreenIsDrawnOnlyWhenSomethingChanged)
         h->frames(ticks);
         return h->display->framesPresented() - vorher;
     };
-    EXPECT_EQ(1, gezeichnet(2));    // the new screen, in the step that builds it
+    EXPECT_EQ(1, gezeichnet(2));   // the new screen, in the step that builds it
     EXPECT_EQ(0, gezeichnet(50));   // nothing changes: nothing is drawn, the ticks still run
     EXPECT_FALSE(loop.lastDrew());
     EXPECT_EQ(1, loop.lastSteps());
@@ -247,8 +247,8 @@ TEST_F(LoopTest, AStillScreenIsDrawnOnlyWhenSomethingChanged)
     EXPECT_EQ(1, gezeichnet(1));    // a dialog opens
     EXPECT_EQ(0, gezeichnet(5));
     h->key(gcn::Key::ENTER);
-    EXPECT_EQ(0, gezeichnet(1));    // the key closes the dialog, which is not drawn again
-    EXPECT_EQ(1, gezeichnet(1));    // the screen without it
+    EXPECT_EQ(0, gezeichnet(1));   // the key closes the dialog, which is not drawn again
+    EXPECT_EQ(1, gezeichnet(1));   // the screen without it
     EXPECT_EQ(0, gezeichnet(5));
 
     ggfw_console.clear();
@@ -335,7 +335,7 @@ TEST(GfwLoopInit, ErrorTimeoutIsRaisedToMessageTimeout)
 
 TEST_F(LoopTest, WhatComesIsDrawnInTheStepThatBuildsItAndWhatLeavesIsNotDrawnAgain)
 {
-    ggfw_menu_handler.registerMenu(3, make_still, 1, false, false);
+    ggfw_menu_handler.registerMenu(3, make_still, GFW_DELETE_ALL, false, false);
     struct Fall {
         int key;
         int screen;
@@ -364,8 +364,8 @@ TEST_F(LoopTest, WhatComesIsDrawnInTheStepThatBuildsItAndWhatLeavesIsNotDrawnAga
 TEST_F(LoopTest, TheLoopTicksOnlyWhileSomethingMovesAndOtherwiseWaitsForInput)
 {
     GfwGameLoop& loop = *h->loop;
-    ggfw_menu_handler.registerMenu(3, make_still, 1, false, false);
-    ggfw_menu_handler.registerMenu(4, make_still, 1, true, false);
+    ggfw_menu_handler.registerMenu(3, make_still, GFW_DELETE_ALL, false, false);
+    ggfw_menu_handler.registerMenu(4, make_still, GFW_DELETE_ALL, true, false);
     auto ruhig = [&] {
         h->frame();
         for (int i = 0; i < 100 && loop.lastWait() != GfwGameLoop::WaitInput; ++i) h->frame();
@@ -464,5 +464,4 @@ TEST(GfwLoopScreens, EveryStillScreenShowsInItsFirstFrameWhatItShowsAfterItsFirs
         gzef_aktueller_spieler = Spieler();
     }
 }
-
 }

@@ -69,7 +69,7 @@ int main()
     int gezeigt = 0;
     zeigen(bild, gezeigt);
     while (!geschlossen) {
-        while (sem_wait(&wecker) != 0 && errno == EINTR) {}
+        while (sem_wait(&wecker) != 0 && errno == EINTR) continue;
         int n = tasten.load();
         if (n != gezeigt && !geschlossen) zeigen(bild, gezeigt = n);
     }
