@@ -30,8 +30,8 @@ for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 # --- homes: one profile, or 10 000; debug level 2 logs every new picture ---
 profile() {   # profile NAME SEED
   printf '[%s]\nb = %d\nc = %d\nd = %d.000000\n' "$1" $(($2 % 40 + 1)) $(($2 % 977)) $(($2 % 5000))
-  for k in e f g h i j k l la lb m n y z o p q r s t; do printf '%s = %d\n' $k $(($2 % 7)); done
-  printf 'u = -1\nv = 0\nw = 0\nx = 0\nq1 = 0\nq2 = 0\nq3 = 0\nq4 = 0\nq5 = 0\nq7 = 0\nq6 = 0\nb1 = 10\n\n'
+  for k in e f g h i j k l la lb m n y z p q r s t; do printf '%s = %d\n' $k $(($2 % 7)); done
+  printf 'o = 0\nu = -1\nv = 0\nw = 0\nx = 0\nq1 = 0\nq2 = 0\nq3 = 0\nq4 = 0\nq5 = 0\nq7 = 0\nq6 = 0\nb1 = 10\n\n'
 }
 home_with() {   # home_with DIR PROFILES
   mkdir -p "$1/ZifferZwerg"
@@ -41,9 +41,12 @@ home_with() {   # home_with DIR PROFILES
   else awk -v n="$2" 'BEGIN {
       for (i = 1; i <= n; i++) {
         printf "[Kind %d]\nb = %d\nc = %d\nd = %d.000000\n", i, i % 40 + 1, i % 977, i % 5000
-        split("e f g h i j k l la lb m n y z o p q r s t", k, " ")
-        for (j = 1; j <= 20; j++) printf "%s = %d\n", k[j], (i + j) % 7
-        printf "u = -1\nv = 0\nw = 0\nx = 0\nq1 = 0\nq2 = 0\nq3 = 0\nq4 = 0\nq5 = 0\nq7 = 0\nq6 = 0\nb1 = 10\n\n"
+        split("e f g h i j k l la lb m n y z p q r s t", k, " ")
+        for (j = 1; j <= 19; j++) printf "%s = %d\n", k[j], (i + j) % 7
+        # one child in fifty has freed worlds, on a day of its own
+        w = i % 50 ? 0 : i % 3 + 1
+        printf "o = %d\nu = -1\nv = 0\nw = %d\nx = 0\n", w ? 1765000000 + i * 3600 : 0, w
+        printf "q1 = 0\nq2 = 0\nq3 = 0\nq4 = 0\nq5 = 0\nq7 = 0\nq6 = 0\nb1 = 10\n\n"
       } }'
   fi > "$1/ZifferZwerg/zef_spieler.ini"
 }
