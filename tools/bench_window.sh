@@ -66,8 +66,12 @@ stamp_of() {
   return 1
 }
 count_of() { grep -ac "$2" "$1" 2>/dev/null; }
-# add ARRAY FROM TO: the milliseconds between two stamps, when both came
-add() { [ -n "$2" ] && [ -n "$3" ] && eval "$1+=($(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.1f", (b - a) / 1000 }'))"; }
+# add ARRAY FROM TO [MINUS]: the milliseconds between two stamps, less MINUS, when all came
+add() {
+  [ $# -lt 4 ] || [ -n "$4" ] || return 0
+  [ -n "$2" ] && [ -n "$3" ] && eval "$1+=($(awk -v a="$2" -v b="$3" -v m="${4:-0}" 'BEGIN { printf "%.1f", (b - a) / 1000 - m }'))"
+}
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # stats NUMBERS...: min / median / max
 stats() {
   [ $# = 0 ] && { echo "no figures"; return; }
@@ -114,26 +118,33 @@ game_key() {
   fi
   t1=$(stamp_of "$log" "$pat" $n) || echo "  no '$pat' after $1 ($4)"
   add "sw_$5" "$t0" "$t1"
+  add "own_$5" "$t0" "$t1" "$round_floor"
   sleep 0.3
 }
 SWITCHES="menu_adventure adventure_inventory inventory_adventure question adventure_menu menu_inventory inventory_castle rules_close"
-for s in $SWITCHES; do eval "sw_$s=()"; done
-first_bare=(); first_one=(); first_many=(); first_log=(); key_bare=()
+for s in $SWITCHES; do eval "sw_$s=(); own_$s=()"; done
+first_bare=(); first_one=(); first_many=(); first_log=(); key_bare=(); own_one=(); own_many=()
+round_floor=0
 
 # --- start-up and switches, round after round ---
 for run in $(seq "$RUNS"); do
-  start_bare; add first_bare "$launch" "$(stamp_of "$work/bare.txt" "^frame" 1)"
+  start_bare; t=$(stamp_of "$work/bare.txt" "^frame" 1); add first_bare "$launch" "$t"
+  bare_first=$([ -n "$t" ] && echo "${first_bare[-1]}")
   win=$(focus "^bare window$")
+  keys=()
   for k in 1 2 3 4; do
     n=$(($(count_of "$work/bare.txt" "^frame") + 1))
     t0=$(us "$EPOCHREALTIME"); xdotool key a
-    add key_bare "$t0" "$(stamp_of "$work/bare.txt" "^frame" $n)"; sleep 0.2
+    add keys "$t0" "$(stamp_of "$work/bare.txt" "^frame" $n)"; sleep 0.2
   done
+  key_bare+=("${keys[@]}"); round_floor=$([ ${#keys[@]} -gt 0 ] && median "${keys[@]}")
   stop $bare
 
-  start_game "$work/many"; add first_many "$launch" "$(stamp_of "$log" "shown at" 1)"; stop $game
+  start_game "$work/many"; t=$(stamp_of "$log" "shown at" 1); stop $game
+  add first_many "$launch" "$t"; add own_many "$launch" "$t" "$bare_first"
 
-  start_game "$work/one"; add first_one "$launch" "$(stamp_of "$log" "shown at" 1)"
+  start_game "$work/one"; t=$(stamp_of "$log" "shown at" 1)
+  add first_one "$launch" "$t"; add own_one "$launch" "$t" "$bare_first"
   first_log+=($(sed -n 's/.*first frame after \([0-9]*\) ms.*/\1/p' "$log"))
   win=$(focus "2\.1\.0"); sleep 0.3
   game_key Return 4 0 "menu -> adventure" menu_adventure
@@ -147,17 +158,13 @@ for run in $(seq "$RUNS"); do
   stop $game
 done
 
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# beyond NUMBERS...: their median minus $floor, the bare window's
-beyond() { [ $# -gt 0 ] && awk -v g="$(median "$@")" -v b="$floor" 'BEGIN { printf "%+7.1f", g - b }'; }
-echo "start-up to the first picture on the window (ms, $RUNS runs, min / median / max; last column: the median"
-echo "minus the bare window's)"
-floor=$(median "${first_bare[@]}")
+echo "start-up to the first picture on the window (ms, $RUNS runs, min / median / max; then the same less the"
+echo "bare window's start in the same round)"
 echo "  bare window                        $(stats "${first_bare[@]}")"
-echo "  game, one profile                  $(stats "${first_one[@]}")   $(beyond "${first_one[@]}")"
-echo "  game, 10 000 profiles              $(stats "${first_many[@]}")   $(beyond "${first_many[@]}")"
+echo "  game, one profile                  $(stats "${first_one[@]}")   $(stats "${own_one[@]}")"
+echo "  game, 10 000 profiles              $(stats "${first_many[@]}")   $(stats "${own_many[@]}")"
 echo "  the game's own count from its process start, one profile: $(stats "${first_log[@]}")"
-echo "key to picture (ms; last column: the median minus the bare window's)"
+echo "key to picture (ms; then the same less the bare window's median key in the same round)"
 echo "  bare window, any key               $(stats "${key_bare[@]}")"
 label() {
   case $1 in
@@ -167,10 +174,9 @@ label() {
     inventory_castle) echo "inventory -> castle + rules";; rules_close) echo "castle: rules close";;
   esac
 }
-floor=$(median "${key_bare[@]}")
 for s in $SWITCHES; do
-  eval "v=(\${sw_$s[@]+\"\${sw_$s[@]}\"})"
-  printf '  %-34s %s   %s\n' "$(label $s)" "$(stats "${v[@]}")" "$(beyond "${v[@]}")"
+  eval "v=(\${sw_$s[@]+\"\${sw_$s[@]}\"}); o=(\${own_$s[@]+\"\${own_$s[@]}\"})"
+  printf '  %-34s %s   %s\n' "$(label $s)" "$(stats "${v[@]}")" "$(stats "${o[@]}")"
 done
 
 # --- idle: the bare window, the game at its main menu, the game under the castle's rules ---
