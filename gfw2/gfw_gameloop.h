@@ -82,8 +82,12 @@ private:
     // Drops console lines whose time is up; true when one went.
     bool expireConsole();
     bool consoleShown() const;
+    // The focused text field or editable text box of gui, if any.
+    static gcn::Widget* typingWidget(gcn::Gui* gui);
     // Blink phase of the caret of a focused text widget of gui; -1 when none shows one.
     static int caretPhase(gcn::Gui* gui);
+    // A focused text widget takes letter keys.
+    static bool takesLetters(gcn::Gui* gui);
     bool animates(GfwDialogIfc* dialog);
 
     GfwMenuHandlerIfc* menu_handler;

@@ -485,6 +485,7 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         if (traenke < 2) return;
         traenke -= 2;
         s.gold += 1;
+        zef_klang(KlangGold);
         spieler_speichern();
         auffrischen();
     } else if (q == &juwel_spielen || q == &bubble_spielen) {

@@ -267,6 +267,7 @@ void QuestMenue::abgeben()
     int text = TXT_QUEST_SCHRITT_FERTIG;
     if (fertig >= 0) {
         text = TXT_QUEST_FERTIG;
+        zef_klang(KlangQuest);
         geber_knopf.setEnabled(false);
         abgeben_knopf.setEnabled(false);
         orden_icon[fertig].setVisible(true);
