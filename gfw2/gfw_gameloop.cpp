@@ -268,6 +268,8 @@ bool GfwGameLoop::step()
     animating = animating || animates(dialog);
     if (expireConsole() || ggfw_console.size() != console_drawn) redraw_due = redraw_due || consoleShown() || console_drawn > 0;
     if (caretPhase(active) != caret_drawn) redraw_due = true;
+    // the speaker goes in the step after its time is up, whenever that step comes
+    if (ggfw_sound.speakerShown() != speaker_drawn) redraw_due = true;
     const bool draw = ticked && (redraw_due || animating);
     int64_t t1 = gfw_perf_counter();
     time_logic += static_cast<double>(t1 - t0);
@@ -325,6 +327,7 @@ void GfwGameLoop::drawFrame(gcn::Gui* active)
 {
     redraw_due = false;
     caret_drawn = caretPhase(active);
+    speaker_drawn = ggfw_sound.speakerShown();
     screen_gui->draw();
     if (dialog_gui->getTop()) dialog_gui->draw();
     gfw_draw_focus_ring(*active);

@@ -103,6 +103,7 @@ private:
     // What the last drawn frame showed, to know when the next one differs.
     bool redraw_due = true;
     int caret_drawn = -1;
+    bool speaker_drawn = false;
     size_t console_drawn = 0;
     int count_ticks = 0, count_frames = 0, count_iterations = 0;
     double time_logic = 0, time_draw = 0, time_flip = 0;
