@@ -23,8 +23,10 @@ void quiet_sound_library()
     if (set_handler) set_handler(say_nothing);
 }
 
-// Short periods keep a cue close to its event: six of 256 frames, about 35 ms at 44.1 kHz.
-const char* const DRIVER_SETTINGS = "[sound]\nsound_freq = 44100\nalsa_fragsize = 256\nalsa_numfrags = 6\n";
+// Six periods of 1024 frames, about 140 ms at 44.1 kHz: measured through PulseAudio's
+// ALSA plugin, a buffer of 35 ms kept 4 % of the sound and one of 93 ms 15 %, as the
+// driver refills it only every few milliseconds; this one keeps it all.
+const char* const DRIVER_SETTINGS = "[sound]\nsound_freq = 44100\nalsa_fragsize = 1024\nalsa_numfrags = 6\n";
 }
 
 GfwSoundAllegro::~GfwSoundAllegro()
