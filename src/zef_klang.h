@@ -5,6 +5,7 @@
 // and one for the world. The build renders each from its recipe in sound/.
 
 #include "gfw_sound.h"
+#include "zef_aufgabe.h"
 
 enum ZefKlang : int {
     KlangKnopf = GfwSound::CueButton,
@@ -39,5 +40,6 @@ void zef_klang_starten();
 inline void zef_klang(ZefKlang k) { ggfw_sound.play(k); }
 // A task answered: the same two cues in every game, so a child learns them.
 inline void zef_antwort_klang(bool richtig) { zef_klang(richtig ? KlangRichtig : KlangFalsch); }
+inline void zef_antwort_klang(const ZefAufgabe& aufgabe) { zef_antwort_klang(aufgabe.richtig); }
 
 #endif

@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ZefScreenTest::SetUp();
-        ggfw_menu_handler.registerMenu(PROBE, [](int) -> GfwSubMenuIfc* { return new KlangProbe; }, 3, false, false);
+        ggfw_menu_handler.registerMenu(PROBE, [](int) -> GfwSubMenuIfc* { return new KlangProbe; }, GFW_DELETE_NONE, false, false);
         spieler_anlegen("Mia");
         instanz<HauptMenue>(ZEF_HAUPTMENUE)->getTopWidget();   // with Mia chosen, Play is on
     }
