@@ -165,8 +165,10 @@ void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
     if (key == gcn::Key::TAB && top && top->_getFocusHandler()) {
         gcn::FocusHandler* f = top->_getFocusHandler();
         gcn::Widget* before = f->getFocused();
-        if (event.isShiftPressed()) f->tabPrevious();
-        else f->tabNext();
+        if (event.isShiftPressed())
+            f->tabPrevious();
+        else
+            f->tabNext();
         moved = f->getFocused() != before;
         event.consume();
     }

@@ -127,8 +127,10 @@ void GfwSound::setEnabled(bool enabled)
     if (enabled == on) return;
     on = enabled;
     // off lets the device go, so a silent game costs the mixer nothing
-    if (on) openDevice();
-    else closeDevice();
+    if (on)
+        openDevice();
+    else
+        closeDevice();
 }
 
 void GfwSound::setCueVolume(int volume) { cue_volume = std::clamp(volume, 0, VolumeMax); }

@@ -12,19 +12,19 @@ enum ZefKlang : int {
     KlangFokus = GfwSound::CueFocus,
     KlangSchritt,
     KlangAnstossen,
-    KlangOeffnen,     // a chest, barrel or sack, or the door
-    KlangKaputt,      // a chest, barrel or sack breaks
+    KlangOeffnen,   // a chest, barrel or sack, or the door
+    KlangKaputt,   // a chest, barrel or sack breaks
     KlangGewonnen,
     KlangVerloren,
     KlangLevel,
     KlangGold,
-    KlangFund,        // anything else picked up
+    KlangFund,   // anything else picked up
     KlangTrank,
     KlangQuest,
-    KlangTick,        // the last five seconds of a countdown
+    KlangTick,   // the last five seconds of a countdown
     KlangJuwel,
     KlangBlase,
-    KlangFanfare,     // a world is free
+    KlangFanfare,   // a world is free
     KlangRichtig,
     KlangFalsch,
     MusikMenue,

@@ -48,7 +48,8 @@ protected:
     void SetUp() override
     {
         ZefScreenTest::SetUp();
-        ggfw_menu_handler.registerMenu(PROBE, [](int) -> GfwSubMenuIfc* { return new KlangProbe; }, GFW_DELETE_NONE, false, false);
+        ggfw_menu_handler.registerMenu(
+            PROBE, [](int) -> GfwSubMenuIfc* { return new KlangProbe; }, GFW_DELETE_NONE, false, false);
         spieler_anlegen("Mia");
         instanz<HauptMenue>(ZEF_HAUPTMENUE)->getTopWidget();   // with Mia chosen, Play is on
     }
@@ -92,27 +93,64 @@ TEST_F(KlangTest, EveryMomentThatMattersPlaysItsCue)
         {"gold", [&] { rechts(Beute, BeuteGold); }, KlangGold},
         {"a potion found", [&] { rechts(Beute, BeuteHeiltrank); }, KlangFund},
         {"a sack opens", [&] { rechts(Sack); }, KlangOeffnen},
-        {"its game lost, it breaks", [&] {
+        {"its game lost, it breaks",
+         [&] {
              while (h->loop->dialogCount() > 0) taste(gcn::Key::ENTER);
              ggfw_menu_handler.returnMenu();
              h->frames(2);
-         }, KlangKaputt},
-        {"a freed world", [&] { gzef_welt_fertig = true; h->frames(1); }, KlangFanfare},
+         },
+         KlangKaputt},
+        {"a freed world",
+         [&] {
+             gzef_welt_fertig = true;
+             h->frames(1);
+         },
+         KlangFanfare},
         {"a game won", [&] { probe()->beenden(true, 10); }, KlangGewonnen},
         {"a game lost", [&] { probe()->beenden(false, 0); }, KlangVerloren},
-        {"299 points", [&] { s.erfahrungs_punkte = 295; probe()->beenden(true, 4); }, KlangGewonnen},
-        {"a level up", [&] { s.erfahrungs_punkte = 295; probe()->beenden(true, 5); }, KlangLevel},
-        {"a potion drunk", [&] { s.heiltraenke = 1; probe(); taste(' '); }, KlangTrank},
-        {"a countdown at 5", [&] { probe()->rest = 5; h->frames(1); }, KlangTick},
-        {"potions sold", [&] { s.heiltraenke = 2; zu(ZEF_INVENTAR); instanz<InventarMenue>(ZEF_INVENTAR)->knopf("heil_verkaufen").pressIfEnabled(); }, KlangGold},
-        {"a quest done", [&] {
+        {"299 points",
+         [&] {
+             s.erfahrungs_punkte = 295;
+             probe()->beenden(true, 4);
+         },
+         KlangGewonnen},
+        {"a level up",
+         [&] {
+             s.erfahrungs_punkte = 295;
+             probe()->beenden(true, 5);
+         },
+         KlangLevel},
+        {"a potion drunk",
+         [&] {
+             s.heiltraenke = 1;
+             probe();
+             taste(' ');
+         },
+         KlangTrank},
+        {"a countdown at 5",
+         [&] {
+             probe()->rest = 5;
+             h->frames(1);
+         },
+         KlangTick},
+        {"potions sold",
+         [&] {
+             s.heiltraenke = 2;
+             zu(ZEF_INVENTAR);
+             instanz<InventarMenue>(ZEF_INVENTAR)->knopf("heil_verkaufen").pressIfEnabled();
+         },
+         KlangGold},
+        {"a quest done",
+         [&] {
              s.laufende_quests = 53;
              s.quest_gegenstaende = 1;
              s.traenen = s.zauberpilze = s.eier = s.felle = s.knochen = s.sprungfedern = 9;
              zu(ZEF_QUEST);
              instanz<QuestMenue>(ZEF_QUEST)->abgebenKnopf().pressIfEnabled();
-         }, KlangQuest},
-        {"jewels burst", [&] {
+         },
+         KlangQuest},
+        {"jewels burst",
+         [&] {
              s.gold = 20;
              zu(ZEF_INVENTAR);
              zu(ZEF_JUWEL);
@@ -121,16 +159,22 @@ TEST_F(KlangTest, EveryMomentThatMattersPlaysItsCue)
              ASSERT_TRUE(j.zugSuchen(a, b));
              j.klick(a.spalte, a.zeile, gfw_clock_ms());
              j.klick(b.spalte, b.zeile, gfw_clock_ms());
-             for (int n = 0; n < 20 && r().cues.back() != KlangJuwel; ++n) { gfw_clock_advance_ms(200); h->frames(1); }
-         }, KlangJuwel},
-        {"bubbles burst", [&] {
+             for (int n = 0; n < 20 && r().cues.back() != KlangJuwel; ++n) {
+                 gfw_clock_advance_ms(200);
+                 h->frames(1);
+             }
+         },
+         KlangJuwel},
+        {"bubbles burst",
+         [&] {
              zu(ZEF_BUBBLE);
              auto* m = instanz<BubbleMenue>(ZEF_BUBBLE);
              m->linkerKnopf().pressIfEnabled();
              BubbleSpiel& b = m->erstesBrett().spiel;
              for (int i = 0; i < 4; ++i) b.zelle(BubbleSpiel::Zeilen - 1, i).art = 1;
              b.zustand = BubbleZustand::Setzt;
-         }, KlangBlase},
+         },
+         KlangBlase},
     };
     for (const Moment& m : momente) {
         SCOPED_TRACE(m.was);
@@ -145,7 +189,8 @@ TEST_F(KlangTest, EveryMomentThatMattersPlaysItsCue)
 TEST_F(KlangTest, TheLastFiveSecondsOfACountdownTickOnceEach)
 {
     KlangProbe* p = probe();
-    const std::pair<int, bool> schritte[] = {{7, false}, {6, false}, {5, true}, {5, false}, {4, true}, {1, true}, {0, false}};
+    const std::pair<int, bool> schritte[] = {{7, false}, {6, false}, {5, true}, {5, false},
+                                             {4, true},  {1, true},  {0, false}};
     for (auto [rest, tickt] : schritte) {
         r().cues.clear();
         p->rest = rest;
@@ -156,8 +201,9 @@ TEST_F(KlangTest, TheLastFiveSecondsOfACountdownTickOnceEach)
 
 TEST_F(KlangTest, MenusAndTheWorldHaveTheirLoopsGamesNone)
 {
-    const std::pair<int, int> wege[] = {{ZEF_HAUPTMENUE, MusikMenue}, {ZEF_START, MusikWelt}, {ZEF_INVENTAR, MusikWelt},
-                                        {PROBE, -1},                  {ZEF_INVENTAR, MusikWelt}, {ZEF_QUEST, MusikWelt},
+    const std::pair<int, int> wege[] = {{ZEF_HAUPTMENUE, MusikMenue},   {ZEF_START, MusikWelt},
+                                        {ZEF_INVENTAR, MusikWelt},      {PROBE, -1},
+                                        {ZEF_INVENTAR, MusikWelt},      {ZEF_QUEST, MusikWelt},
                                         {ZEF_SPIELERMENUE, MusikMenue}, {ZEF_INVENTAR, MusikMenue}};
     for (auto [id, musik] : wege) {
         zu(id);
@@ -208,8 +254,8 @@ TEST_F(KlangTest, HandEditedSettingsAreBroughtIntoRange)
         {"x", "-1", true, 0, 0},   {"", "abc", true, 8, 6},
     };
     for (auto [an, lautstaerke, ist_an, cues, musik] : faelle) {
-        std::ofstream(ggfw_settings.user_ini_path()) << "[sound]\non = " << an << "\ncue_volume = " << lautstaerke
-                                                     << "\nmusic_volume = " << lautstaerke << "\n";
+        std::ofstream(ggfw_settings.user_ini_path())
+            << "[sound]\non = " << an << "\ncue_volume = " << lautstaerke << "\nmusic_volume = " << lautstaerke << "\n";
         zef_klang_starten();
         EXPECT_EQ(ist_an, ggfw_sound.enabled()) << an;
         EXPECT_EQ(cues, ggfw_sound.cueVolume()) << lautstaerke;
@@ -239,9 +285,13 @@ std::pair<double, double> laenge_und_spitze(const std::string& pfad)
     std::string d;
     EXPECT_TRUE(gfw_read_file(pfad, d)) << pfad;
     if (d.size() < 44) return {0, 0};
-    auto u32 = [&d](size_t at) { return uint32_t(uint8_t(d[at])) | uint32_t(uint8_t(d[at + 1])) << 8 | uint32_t(uint8_t(d[at + 2])) << 16 | uint32_t(uint8_t(d[at + 3])) << 24; };
+    auto u32 = [&d](size_t at) {
+        return uint32_t(uint8_t(d[at])) | uint32_t(uint8_t(d[at + 1])) << 8 | uint32_t(uint8_t(d[at + 2])) << 16 |
+            uint32_t(uint8_t(d[at + 3])) << 24;
+    };
     int spitze = 1;
-    for (size_t at = 44; at + 1 < d.size(); at += 2) spitze = std::max(spitze, std::abs(int(int16_t(uint8_t(d[at]) | uint8_t(d[at + 1]) << 8))));
+    for (size_t at = 44; at + 1 < d.size(); at += 2)
+        spitze = std::max(spitze, std::abs(int(int16_t(uint8_t(d[at]) | uint8_t(d[at + 1]) << 8))));
     return {double(d.size() - 44) / 2 / u32(24), 20 * std::log10(spitze / 32768.0)};
 }
 
@@ -256,4 +306,4 @@ TEST(KlangDateien, CuesAreShortAndSoftLoopsLongAndFarUnderThem)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -76,8 +76,13 @@ double pitch(const std::string& name, const std::string& where)
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') fail(where, "not a pitch: " + name);
     int semitone = steps[name[0] - 'A'];
     size_t i = 1;
-    if (name[i] == '#') { ++semitone; ++i; }
-    else if (name[i] == 'b') { --semitone; ++i; }
+    if (name[i] == '#') {
+        ++semitone;
+        ++i;
+    } else if (name[i] == 'b') {
+        --semitone;
+        ++i;
+    }
     char* end = nullptr;
     long octave = strtol(name.c_str() + i, &end, 10);
     if (!end || *end || end == name.c_str() + i) fail(where, "not a pitch: " + name);
@@ -86,7 +91,8 @@ double pitch(const std::string& name, const std::string& where)
 }
 
 // Splits "(A B)*2 C" into tokens, expanding the repeated groups.
-void expand(const std::vector<std::string>& in, size_t& i, std::vector<std::string>& out, const std::string& where, int depth)
+void expand(const std::vector<std::string>& in, size_t& i, std::vector<std::string>& out, const std::string& where,
+            int depth)
 {
     while (i < in.size()) {
         const std::string& t = in[i++];
@@ -111,9 +117,12 @@ void add_notes(Voice& v, const std::string& text, const std::string& where)
 {
     std::string spaced;
     for (char c : text) {
-        if (c == '(' || c == ')') spaced += std::string(" ") + c + " ";
-        else if (c == '|') spaced += ' ';   // bar lines only help the reader
-        else spaced += c;
+        if (c == '(' || c == ')')
+            spaced += std::string(" ") + c + " ";
+        else if (c == '|')
+            spaced += ' ';   // bar lines only help the reader
+        else
+            spaced += c;
     }
     // "*2" stays glued to nothing: split it off the bracket it follows
     std::istringstream in(spaced);
@@ -155,7 +164,10 @@ Recipe read(const std::string& path)
         std::string where = path + ":" + std::to_string(number);
         // a comment starts with a # at the start of a word, so F#4 stays a pitch
         for (size_t h = line.find('#'); h != std::string::npos; h = line.find('#', h + 1))
-            if (h == 0 || line[h - 1] == ' ' || line[h - 1] == '\t') { line.erase(h); break; }
+            if (h == 0 || line[h - 1] == ' ' || line[h - 1] == '\t') {
+                line.erase(h);
+                break;
+            }
         std::istringstream words(line);
         std::string key;
         if (!(words >> key)) continue;
@@ -168,13 +180,26 @@ Recipe read(const std::string& path)
             args >> r.voices.back().name;
             continue;
         }
-        if (key == "tempo") { args >> r.tempo; continue; }
-        if (key == "rate") { args >> r.rate; continue; }
-        if (key == "peak") { args >> r.peak_db; continue; }
-        if (key == "loop") { args >> r.loop_beats; continue; }
+        if (key == "tempo") {
+            args >> r.tempo;
+            continue;
+        }
+        if (key == "rate") {
+            args >> r.rate;
+            continue;
+        }
+        if (key == "peak") {
+            args >> r.peak_db;
+            continue;
+        }
+        if (key == "loop") {
+            args >> r.loop_beats;
+            continue;
+        }
         if (r.voices.empty()) fail(where, "'" + key + "' belongs to a voice");
         Voice& v = r.voices.back();
-        if (key == "wave") args >> v.wave;
+        if (key == "wave")
+            args >> v.wave;
         else if (key == "partials") {
             v.wave = "partials";
             for (std::string p; args >> p;) {
@@ -185,15 +210,24 @@ Recipe read(const std::string& path)
         } else if (key == "envelope") {
             if (!(args >> a >> b >> c >> d)) fail(where, "envelope needs attack, decay, sustain and release");
             v.attack = a, v.decay = b, v.sustain = c, v.release = d;
-        } else if (key == "gain") args >> v.gain_db;
-        else if (key == "lowpass") args >> v.lowpass;
-        else if (key == "highpass") args >> v.highpass;
-        else if (key == "vibrato") args >> v.vib_rate >> v.vib_depth;
-        else if (key == "echo") args >> v.echo_time >> v.echo_feedback;
-        else if (key == "legato") args >> v.legato;
-        else if (key == "velocity") args >> v.velocity;
-        else if (key == "notes") add_notes(v, rest, where);
-        else fail(where, "unknown line '" + key + "'");
+        } else if (key == "gain")
+            args >> v.gain_db;
+        else if (key == "lowpass")
+            args >> v.lowpass;
+        else if (key == "highpass")
+            args >> v.highpass;
+        else if (key == "vibrato")
+            args >> v.vib_rate >> v.vib_depth;
+        else if (key == "echo")
+            args >> v.echo_time >> v.echo_feedback;
+        else if (key == "legato")
+            args >> v.legato;
+        else if (key == "velocity")
+            args >> v.velocity;
+        else if (key == "notes")
+            add_notes(v, rest, where);
+        else
+            fail(where, "unknown line '" + key + "'");
     }
     if (r.voices.empty()) fail(path, "no voice");
     if (r.tempo <= 0 || r.rate < 8000 || r.peak_db > 0) fail(path, "tempo, rate or peak out of range");
@@ -300,9 +334,15 @@ void filter(const Recipe& r, const Voice& v, std::vector<double>& x)
 void write_wav(const std::string& path, const std::vector<double>& x, int rate)
 {
     std::vector<int16_t> pcm(x.size());
-    for (size_t i = 0; i < x.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(std::max(-1.0, std::min(1.0, x[i])) * 32767));
-    auto u32 = [](std::string& s, uint32_t v) { for (int i = 0; i < 4; ++i) s += static_cast<char>(v >> (8 * i)); };
-    auto u16 = [](std::string& s, uint16_t v) { s += static_cast<char>(v); s += static_cast<char>(v >> 8); };
+    for (size_t i = 0; i < x.size(); ++i)
+        pcm[i] = static_cast<int16_t>(std::lround(std::max(-1.0, std::min(1.0, x[i])) * 32767));
+    auto u32 = [](std::string& s, uint32_t v) {
+        for (int i = 0; i < 4; ++i) s += static_cast<char>(v >> (8 * i));
+    };
+    auto u16 = [](std::string& s, uint16_t v) {
+        s += static_cast<char>(v);
+        s += static_cast<char>(v >> 8);
+    };
     std::string h = "RIFF";
     uint32_t data = static_cast<uint32_t>(pcm.size() * 2);
     u32(h, 36 + data);
@@ -324,7 +364,7 @@ void write_wav(const std::string& path, const std::vector<double>& x, int rate)
     if (!out || std::rename(tmp.c_str(), path.c_str()) != 0) fail(path, "cannot write");
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -342,7 +382,8 @@ int main(int argc, char** argv)
     } else {
         double end = 0;
         for (const Voice& v : r.voices)
-            for (const Note& n : v.notes) end = std::max(end, n.start * spb + n.beats * spb * v.legato + v.release + v.echo_time * 4);
+            for (const Note& n : v.notes)
+                end = std::max(end, n.start * spb + n.beats * spb * v.legato + v.release + v.echo_time * 4);
         length = static_cast<size_t>(end * r.rate) + 1;
         mix.assign(length, 0.0);
     }
@@ -360,7 +401,8 @@ int main(int argc, char** argv)
     for (double& s : out) s *= scale;
     // a cue ends in silence: no click when the last samples stop
     if (r.loop_beats <= 0)
-        for (size_t i = 0; i < std::min<size_t>(64, out.size()); ++i) out[out.size() - 1 - i] *= static_cast<double>(i) / 64;
+        for (size_t i = 0; i < std::min<size_t>(64, out.size()); ++i)
+            out[out.size() - 1 - i] *= static_cast<double>(i) / 64;
     write_wav(argv[2], out, r.rate);
     return 0;
 }

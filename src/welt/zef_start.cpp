@@ -156,10 +156,14 @@ int StartMenue::gehen(int richtung)
     const size_t beute = gzef_karte.beute.size();
     int code = gzef_karte.gehe(richtung);
     // a step, something picked up, or a bump is heard at once; what opens is heard in begegnung
-    if (gzef_aktueller_spieler.gold > gold) zef_klang(KlangGold);
-    else if (gzef_karte.beute.size() < beute) zef_klang(KlangFund);
-    else if (gzef_karte.pos != vorher) zef_klang(KlangSchritt);
-    else if (code == Boden || code == Wand || code == TorZu) zef_klang(KlangAnstossen);
+    if (gzef_aktueller_spieler.gold > gold)
+        zef_klang(KlangGold);
+    else if (gzef_karte.beute.size() < beute)
+        zef_klang(KlangFund);
+    else if (gzef_karte.pos != vorher)
+        zef_klang(KlangSchritt);
+    else if (code == Boden || code == Wand || code == TorZu)
+        zef_klang(KlangAnstossen);
     return code;
 }
 
