@@ -23,6 +23,7 @@
 //         with its length in beats after the slash (1 when none); a group in brackets
 //         repeats as often as the star says.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -58,7 +59,7 @@ struct Voice {
 
 struct Recipe {
     double tempo = 60;
-    int rate = 22050;
+    double rate = 22050;
     double peak_db = -12;
     double loop_beats = 0;
     std::vector<Voice> voices;
@@ -180,20 +181,12 @@ Recipe read(const std::string& path)
             args >> r.voices.back().name;
             continue;
         }
-        if (key == "tempo") {
-            args >> r.tempo;
-            continue;
-        }
-        if (key == "rate") {
-            args >> r.rate;
-            continue;
-        }
-        if (key == "peak") {
-            args >> r.peak_db;
-            continue;
-        }
-        if (key == "loop") {
-            args >> r.loop_beats;
+        // the recipe's own numbers; every other line belongs to the voice above it
+        const std::pair<const char*, double*> ganz[] = {
+            {"tempo", &r.tempo}, {"rate", &r.rate}, {"peak", &r.peak_db}, {"loop", &r.loop_beats}};
+        auto eigen = std::find_if(std::begin(ganz), std::end(ganz), [&key](const auto& g) { return key == g.first; });
+        if (eigen != std::end(ganz)) {
+            args >> *eigen->second;
             continue;
         }
         if (r.voices.empty()) fail(where, "'" + key + "' belongs to a voice");
@@ -403,6 +396,6 @@ int main(int argc, char** argv)
     if (r.loop_beats <= 0)
         for (size_t i = 0; i < std::min<size_t>(64, out.size()); ++i)
             out[out.size() - 1 - i] *= static_cast<double>(i) / 64;
-    write_wav(argv[2], out, r.rate);
+    write_wav(argv[2], out, static_cast<int>(r.rate));
     return 0;
 }
