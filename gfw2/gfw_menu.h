@@ -1,6 +1,8 @@
 #ifndef GFW_MENU_H
 #define GFW_MENU_H
 
+#include "gfw_sound.h"
+
 #include <guichan/keyevent.hpp>
 #include <guichan/widget.hpp>
 
@@ -24,6 +26,9 @@ public:
     // animates, the loop sleeps until input comes. A screen under a dialog is not
     // asked: it gets no logic until the dialog closes.
     virtual bool animates() { return false; }
+    // The music loop of the screen (a number the game gave the sound), or
+    // GfwSound::MusicNone, MusicKeep or MusicDefault.
+    virtual int music() { return GfwSound::MusicDefault; }
 };
 
 class GfwMenuHandlerIfc {

@@ -7,7 +7,9 @@
 #    key-to-picture time is the floor (xdotool, the X server, the library's input thread);
 #  - idle processor use and wakeups at the main menu and under a game's rules dialog,
 #    over the same seconds as the bare window;
-#  - resident memory.
+#  - resident memory;
+#  - with sound: start-up, and the main menu with its music playing.
+# All but the last part run with sound off, so they measure the loop and the pictures.
 # Both programs stamp each new picture with the wall clock once the X server has it;
 # the launch and each key are stamped just before. Figures are min / median / max.
 set -u
@@ -33,10 +35,10 @@ profile() {   # profile NAME SEED
   for k in e f g h i j k l la lb m n y z p q r s t; do printf '%s = %d\n' $k $(($2 % 7)); done
   printf 'o = 0\nu = -1\nv = 0\nw = 0\nx = 0\nq1 = 0\nq2 = 0\nq3 = 0\nq4 = 0\nq5 = 0\nq7 = 0\nq6 = 0\nb1 = 10\n\n'
 }
-home_with() {   # home_with DIR PROFILES
+home_with() {   # home_with DIR PROFILES [SOUND-LINES]
   mkdir -p "$1/ZifferZwerg"
-  printf '[gfwk_debug]\ndebug_enable = 2\ndebug_level = 2\nconsole_show = 0\n[aktuell]\nspieler = Kind 1\n' \
-    > "$1/ZifferZwerg/user.ini"
+  printf '[gfwk_debug]\ndebug_enable = 2\ndebug_level = 2\nconsole_show = 0\n[aktuell]\nspieler = Kind 1\n[sound]\n%b' \
+    "${3:-on = 0\n}" > "$1/ZifferZwerg/user.ini"
   if [ "$2" = 1 ]; then profile "Kind 1" 1
   else awk -v n="$2" 'BEGIN {
       for (i = 1; i <= n; i++) {
@@ -80,11 +82,11 @@ stats() {
     printf "%6.1f / %6.1f / %6.1f", v[1], m, v[NR] }'
 }
 
-# start_game HOME: starts the game, sets game, launch and log
+# start_game DIR [HOME]: starts the game with DIR as its data home, sets game, launch and log
 start_game() {
   log=$1/ZifferZwerg/zef.log
   rm -f "$log"
-  (echo "$EPOCHREALTIME" > "$1/launch"; cd "$RUN_DIR" && XDG_DATA_HOME=$1 exec ./zifferzwerg) >/dev/null 2>&1 &
+  (echo "$EPOCHREALTIME" > "$1/launch"; cd "$RUN_DIR" && HOME=${2:-$HOME} XDG_DATA_HOME=$1 exec ./zifferzwerg) >/dev/null 2>&1 &
   game=$!
   pids+=($game)
   stamp_of "$log" "shown at" 1 >/dev/null
@@ -223,3 +225,37 @@ echo "  main menu minus bare window        $(stats3 "${diff_m[@]}")   (goal: wit
 echo "  rules dialog minus bare window     $(stats3 "${diff_r[@]}")   (goal: within 0.1)"
 echo "resident memory: main menu $(($(awk '/VmRSS/ {print $2}' /proc/$menu_pid/status) / 1024)) MB," \
   "castle under its rules $(($(awk '/VmRSS/ {print $2}' /proc/$rules_pid/status) / 1024)) MB"
+
+# --- sound: start-up with it, and the main menu with its music playing beside the bare
+# window over the same seconds (sound off is the main menu above). Where no sound device
+# opens, the sound goes to ALSA's null device through a file plugin, which takes it
+# faster than a card would: the music's figure is then an upper bound.
+stop $menu_pid; stop $rules_pid
+mkdir -p "$work/alsa"
+printf 'pcm.zef_bench {\n  type file\n  slave.pcm "null"\n  file "/dev/null"\n  format "raw"\n}\n' > "$work/alsa/.asoundrc"
+sound_start() {   # sound_start SOUND-LINES: the game with one profile at its main menu
+  home_with "$work/sound" 1 "$1"
+  start_game "$work/sound" "$work/alsa"
+}
+device=""; unpaced=""
+sound_start 'on = 1\n'
+if grep -q "sound: no sound device" "$log"; then
+  device='device = zef_bench\n'; unpaced=" (no device here: into the null device, unpaced)"
+fi
+stop $game
+with_sound=()
+for run in $(seq "$RUNS"); do
+  sound_start "on = 1\n$device"; add with_sound "$launch" "$(stamp_of "$log" "shown at" 1)"; stop $game
+done
+sound_start "on = 1\n$device"; music_pid=$game
+sleep 2
+music=(); diff_music=()
+for round in $(seq $IDLE_ROUNDS); do
+  b0=$(cpu_ns $bare_pid); g0=$(cpu_ns $music_pid)
+  sleep "$IDLE_S"
+  b=$(pct $b0 $(cpu_ns $bare_pid)); g=$(pct $g0 $(cpu_ns $music_pid))
+  music+=($g); diff_music+=($(awk -v g=$g -v b=$b 'BEGIN { printf "%.3f", g - b }'))
+done
+echo "with sound$unpaced:"
+echo "  start-up to the first picture      $(stats "${with_sound[@]}")"
+echo "  main menu with its music, % of one core $(stats3 "${music[@]}"), minus the bare window $(stats3 "${diff_music[@]}")"
