@@ -42,27 +42,6 @@ const SpielText* spiel(const std::string& key)
     return nullptr;
 }
 
-std::string f1(int text, int a)
-{
-    char buf[512];
-    snprintf(buf, sizeof buf, zef_text(text), a);
-    return buf;
-}
-
-std::string f2(int text, int a, int b)
-{
-    char buf[512];
-    snprintf(buf, sizeof buf, zef_text(text), a, b);
-    return buf;
-}
-
-std::string fs(int text, const std::string& s)
-{
-    char buf[1024];
-    snprintf(buf, sizeof buf, zef_text(text), s.c_str());
-    return buf;
-}
-
 std::string html(const std::string& s)
 {
     std::string out;
@@ -170,12 +149,6 @@ std::string minuten_svg(const ZefBericht& b)
     return s + "</svg>";
 }
 
-std::string sekunden_text(long ms)
-{
-    const long zehntel = (ms + 50) / 100;
-    return f2(TXT_BERICHT_SEKUNDEN, static_cast<int>(zehntel / 10), static_cast<int>(zehntel % 10));
-}
-
 std::string versuche_html(const std::vector<bool>& v)
 {
     std::string s;
@@ -206,6 +179,33 @@ std::string datei_teil(const std::string& name)
 }
 
 }   // namespace
+
+std::string zef_text_mit(int text, int a)
+{
+    char buf[512];
+    snprintf(buf, sizeof buf, zef_text(text), a);
+    return buf;
+}
+
+std::string zef_text_mit(int text, int a, int b)
+{
+    char buf[512];
+    snprintf(buf, sizeof buf, zef_text(text), a, b);
+    return buf;
+}
+
+std::string zef_text_mit(int text, const std::string& s)
+{
+    char buf[1024];
+    snprintf(buf, sizeof buf, zef_text(text), s.c_str());
+    return buf;
+}
+
+std::string zef_sekunden_text(long ms)
+{
+    const long zehntel = (ms + 50) / 100;
+    return zef_text_mit(TXT_BERICHT_SEKUNDEN, static_cast<int>(zehntel / 10), static_cast<int>(zehntel % 10));
+}
 
 std::string zef_dokumente_ordner()
 {
@@ -267,7 +267,7 @@ const char* zef_fertigkeit_text(ZefFertigkeit f) { return zef_text(TXT_BERICHT_F
 
 std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
 {
-    const std::string titel = fs(TXT_BERICHT_TITEL, b.name);
+    const std::string titel = zef_text_mit(TXT_BERICHT_TITEL, b.name);
     std::string s;
     s.reserve(64 * 1024);
     s += "<!DOCTYPE html>\n<html lang=\"" + html(ggfw_settings.language) + "\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -294,9 +294,9 @@ std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
          ".welten img, .spiel img { vertical-align: middle; }\n"
          "</style>\n</head>\n<body>\n";
     s += "<h1>" + html(titel) + "</h1>\n";
-    s += "<p class=\"klein\">" + html(fs(TXT_BERICHT_FUSS, zef_datum_text(zef_tag(jetzt)))) + " " +
-        html(f1(TXT_BERICHT_AUFGABEN, b.aufgaben())) + "</p>\n";
-    if (b.bilanz.summe() > 0) s += "<p>" + html(f1(TXT_BERICHT_AUSGELASSEN, b.bilanz.summe())) + "</p>\n";
+    s += "<p class=\"klein\">" + html(zef_text_mit(TXT_BERICHT_FUSS, zef_datum_text(zef_tag(jetzt)))) + " " +
+        html(zef_text_mit(TXT_BERICHT_AUFGABEN, b.aufgaben())) + "</p>\n";
+    if (b.bilanz.summe() > 0) s += "<p>" + html(zef_text_mit(TXT_BERICHT_AUSGELASSEN, b.bilanz.summe())) + "</p>\n";
 
     s += "<section>\n<h2>" + html(zef_text(TXT_BERICHT_SEITE_KOENNEN)) + "</h2>\n<table>\n<tr><th>" +
         html(zef_text(TXT_BERICHT_SPALTE_FERTIGKEIT)) + "</th><th class=\"z\">" +
@@ -311,8 +311,8 @@ std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
             continue;
         }
         s += "<td class=\"z\">" + std::to_string(z.woche) + "</td><td class=\"z\">" + std::to_string(z.gesamt) +
-            "</td><td class=\"z\">" + html(f1(TXT_BERICHT_PROZENT, z.prozent())) + "</td><td class=\"z\">" +
-            (z.median_ms >= 0 ? html(sekunden_text(z.median_ms)) : std::string("&ndash;")) + "</td><td>" +
+            "</td><td class=\"z\">" + html(zef_text_mit(TXT_BERICHT_PROZENT, z.prozent())) + "</td><td class=\"z\">" +
+            (z.median_ms >= 0 ? html(zef_sekunden_text(z.median_ms)) : std::string("&ndash;")) + "</td><td>" +
             trend_svg(z.trend) + "</td></tr>\n";
     }
     s += "</table>\n<p class=\"klein\">" + html(zef_text(TXT_BERICHT_TREND_ERKLAERT)) + "</p>\n</section>\n";
@@ -324,7 +324,7 @@ std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
         s += "<table>\n";
         for (const ZefVerpasst& v : b.verpasst)
             s += "<tr><td><b>" + html(v.aufgabe) + "</b></td><td>" + versuche_html(v.versuche) +
-                "</td><td class=\"z\">" + html(f1(TXT_BERICHT_FEHLER, v.fehler)) + "</td></tr>\n";
+                "</td><td class=\"z\">" + html(zef_text_mit(TXT_BERICHT_FEHLER, v.fehler)) + "</td></tr>\n";
         s += "</table>\n<p class=\"klein\">" + html(zef_text(TXT_BERICHT_VERSUCHE)) + "</p>\n";
     }
     s += "</div>\n<div>\n<h2>" + html(zef_text(TXT_BERICHT_RUHT)) + "</h2>\n";
@@ -334,7 +334,8 @@ std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
         s += "<table>\n";
         for (ZefFertigkeit f : b.vernachlaessigt)
             s += "<tr><td>" + html(zef_fertigkeit_text(f)) + "</td><td class=\"klein\">" +
-                html(fs(TXT_BERICHT_ZULETZT, zef_datum_text(b.fertigkeiten[static_cast<int>(f)].letzter_tag))) +
+                html(zef_text_mit(TXT_BERICHT_ZULETZT,
+                                  zef_datum_text(b.fertigkeiten[static_cast<int>(f)].letzter_tag))) +
                 "</td></tr>\n";
         s += "</table>\n";
     }
@@ -343,7 +344,7 @@ std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
     int summe = 0;
     for (int m : b.minuten) summe += m;
     s += "<section>\n<h2>" + html(zef_text(TXT_BERICHT_MINUTEN)) + "</h2>\n" + minuten_svg(b) + "\n<p>" +
-        html(f1(TXT_BERICHT_MINUTEN_SUMME, summe)) + "</p>\n</section>\n";
+        html(zef_text_mit(TXT_BERICHT_MINUTEN_SUMME, summe)) + "</p>\n</section>\n";
 
     s += "<section>\n<h2>" + html(zef_text(TXT_BERICHT_SEITE_SIEGE)) + "</h2>\n<p class=\"welten\">";
     if (b.welten() == 0) {
@@ -351,8 +352,8 @@ std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
     } else {
         const std::string welt = bild("data/bericht/welt.png", 24);
         for (int i = 0; i < std::min(b.welten(), 20); ++i) s += welt;
-        s += " " + html(f1(TXT_BERICHT_WELTEN, b.welten())) + " &middot; " +
-            html(fs(TXT_BERICHT_ZULETZT, zef_datum_text(b.welten_tage.back())));
+        s += " " + html(zef_text_mit(TXT_BERICHT_WELTEN, b.welten())) + " &middot; " +
+            html(zef_text_mit(TXT_BERICHT_ZULETZT, zef_datum_text(b.welten_tage.back())));
     }
     s += "</p>\n";
     if (b.spiele.empty()) {
@@ -363,7 +364,7 @@ std::string zef_bericht_html(const ZefBericht& b, int64_t jetzt)
         for (const ZefSpielZeile& z : b.spiele)
             s += "<div class=\"spiel\">" + bild(zef_spiel_bild(z.spiel), 32) + (z.gewonnen > 0 ? pokal : "") +
                 "<div><b>" + html(zef_spiel_name(z.spiel)) + "</b><br>" +
-                html(f2(TXT_BERICHT_SIEGE_ZEILE, z.gewonnen, z.gespielt)) + "</div></div>\n";
+                html(zef_text_mit(TXT_BERICHT_SIEGE_ZEILE, z.gewonnen, z.gespielt)) + "</div></div>\n";
         s += "</div>\n";
     }
     s += "</section>\n</body>\n</html>\n";

@@ -15,6 +15,13 @@ std::string zef_dokumente_ordner();
 // The day as the language writes it: 2025-12-06, 6.12.2025, 06/12/2025.
 std::string zef_datum_text(int tag);
 
+// A text of the language file filled in with numbers or a text.
+std::string zef_text_mit(int text, int a);
+std::string zef_text_mit(int text, int a, int b);
+std::string zef_text_mit(int text, const std::string& s);
+// Milliseconds as seconds with one decimal in the child's language: 4.2 s, 4,2 s.
+std::string zef_sekunden_text(long ms);
+
 // The name of a game and of a skill in the child's language.
 const char* zef_spiel_name(const std::string& key);
 // The picture of a game as the map shows it (data/...png), or nullptr.

@@ -28,28 +28,9 @@ const gcn::Color BLASS(92, 80, 96);
 const gcn::Color REITER_AKTIV(255, 210, 63);
 
 const int RAND = 14;
-const int PAPIER_Y = 96, PAPIER_H = 444;
-
-std::string text_f(int n, int a)
-{
-    char buf[512];
-    snprintf(buf, sizeof buf, zef_text(n), a);
-    return buf;
-}
-
-std::string text_f(int n, int a, int b)
-{
-    char buf[512];
-    snprintf(buf, sizeof buf, zef_text(n), a, b);
-    return buf;
-}
-
-std::string text_s(int n, const std::string& s)
-{
-    char buf[1024];
-    snprintf(buf, sizeof buf, zef_text(n), s.c_str());
-    return buf;
-}
+const char* const POKAL = "data/bericht/pokal.png";
+const char* const WELT = "data/bericht/welt.png";
+const int PAPIER_Y = 96, PAPIER_H = 414;
 
 int breite(const std::string& s, const gcn::Font* f = nullptr)
 {
@@ -64,12 +45,6 @@ std::string kurz(const std::string& pfad)
     if (!h.empty() && h.back() == '/') h.pop_back();
     if (!h.empty() && pfad.compare(0, h.size() + 1, h + "/") == 0) return "~" + pfad.substr(h.size());
     return pfad;
-}
-
-std::string sekunden(long ms)
-{
-    const long zehntel = (ms + 50) / 100;
-    return text_f(TXT_BERICHT_SEKUNDEN, static_cast<int>(zehntel / 10), static_cast<int>(zehntel % 10));
 }
 
 }   // namespace
@@ -106,7 +81,7 @@ void ZefErwachsenenDialog::neueFrage(int text_nummer)
         a = 27 + static_cast<int>(zufall.next() % 63);
         b = 27 + static_cast<int>(zufall.next() % 63);
     } while (a % 10 + b % 10 < 10 || a + b == alt);
-    text = text_f(text_nummer, a, b);
+    text = zef_text_mit(text_nummer, a, b);
     box.setText(text);
     box.setSize(box.getFont()->getWidth(box.getTextRow(0)) + 4, 0);
     int w = 0;
@@ -173,14 +148,12 @@ BerichtMenue::BerichtMenue()
     zef_knopf(export_knopf, zef_text(TXT_BERICHT_EXPORT), this);
     add(&export_knopf, W - export_knopf.getWidth() - 10, 550);
 
-    hinweis_box.setEditable(false);
-    hinweis_box.setFocusable(false);
-    hinweis_box.setOpaque(false);
-    zef_auf_himbeere({&hinweis_box});
-    add(&hinweis_box, zurueck.getX() + zurueck.getWidth() + 16, 548);
+    // what the report could not show, on a line between the page and the buttons
+    zef_auf_himbeere({&hinweis_label});
+    add(&hinweis_label, RAND + 2, PAPIER_Y + PAPIER_H + 6);
 
-    const char* const bild_pfade[] = {"data/bericht/pokal.png", "data/bericht/welt.png"};
-    for (const char* p : bild_pfade) bild(p);
+    // missing pictures stop the game at once, not when the last page is built
+    for (const char* p : {POKAL, WELT}) bild(p);
 }
 
 BerichtMenue::~BerichtMenue()
@@ -190,8 +163,10 @@ BerichtMenue::~BerichtMenue()
 
 gcn::Image* BerichtMenue::bild(const char* pfad)
 {
-    bilder.emplace_back(zef_bild_laden(pfad, __FILE__));
-    return bilder.back().get();
+    // each picture is loaded once, however often the pages are built
+    std::unique_ptr<gcn::Image>& b = bilder[pfad];
+    if (!b) b.reset(zef_bild_laden(pfad, __FILE__));
+    return b.get();
 }
 
 template <class W>
@@ -231,9 +206,8 @@ void BerichtMenue::zeigen(const ZefHistorie& h, int64_t jetzt)
     daten.name = historie.name;
     for (auto& c : papier) c.clear();
     inhalt.clear();
-    bilder.resize(2);
 
-    titel.setCaption(text_s(TXT_BERICHT_TITEL, daten.name) + "   " + zef_datum_text(daten.heute));
+    titel.setCaption(zef_text_mit(TXT_BERICHT_TITEL, daten.name) + "   " + zef_datum_text(daten.heute));
     titel.adjustSize();
     seiteKoennen();
     seiteUeben();
@@ -242,17 +216,12 @@ void BerichtMenue::zeigen(const ZefHistorie& h, int64_t jetzt)
 
     hinweis_text.clear();
     if (daten.bilanz.summe() > 0)
-        hinweis_text = text_f(TXT_BERICHT_AUSGELASSEN, daten.bilanz.summe());
+        hinweis_text = zef_text_mit(TXT_BERICHT_AUSGELASSEN, daten.bilanz.summe());
     else if (daten.leer())
         hinweis_text = zef_text(TXT_BERICHT_LEER);
-    // between Back and the export, on two lines if need be
-    const int frei = export_knopf.getX() - hinweis_box.getX() - 16;
-    hinweis_box.setText(gfw_word_wrap(hinweis_text, hinweis_box.getFont(), frei - 80));
-    int w = 0;
-    for (unsigned r = 0; r < hinweis_box.getNumberOfRows(); ++r)
-        w = std::max(w, breite(hinweis_box.getTextRow(static_cast<int>(r))));
-    hinweis_box.setSize(w + 4, hinweis_box.getFont()->getHeight() * static_cast<int>(hinweis_box.getNumberOfRows()));
-    hinweis_box.setVisible(!hinweis_text.empty());
+    hinweis_label.setCaption(hinweis_text);
+    hinweis_label.adjustSize();
+    hinweis_label.setVisible(!hinweis_text.empty());
     seiteZeigen(aktuelle_seite);
 }
 
@@ -286,7 +255,7 @@ void BerichtMenue::seiteKoennen()
     x[0] = RAND;
     x[1] = x[0] + name_b + abstand;
     for (int c = 1; c < 5; ++c) x[c + 1] = x[c] + spalte_b[c - 1] + abstand;
-    const int zeile_h = 40, y0 = 10;
+    const int zeile_h = 38, y0 = 8;
     label(p, zef_text(TXT_BERICHT_SPALTE_FERTIGKEIT), x[0], y0)->setForegroundColor(BLASS);
     for (int c = 0; c < 4; ++c) {
         gcn::Label* l = label(p, zef_text(spalten_texte[c]), 0, y0);
@@ -305,8 +274,8 @@ void BerichtMenue::seiteKoennen()
             continue;
         }
         const std::string werte[4] = {std::to_string(z.woche), std::to_string(z.gesamt),
-                                      text_f(TXT_BERICHT_PROZENT, z.prozent()),
-                                      z.median_ms >= 0 ? sekunden(z.median_ms) : std::string("-")};
+                                      zef_text_mit(TXT_BERICHT_PROZENT, z.prozent()),
+                                      z.median_ms >= 0 ? zef_sekunden_text(z.median_ms) : std::string("-")};
         for (int c = 0; c < 4; ++c) {
             gcn::Label* l = label(p, werte[c], 0, y + 6);
             l->setX(x[c + 1] + spalte_b[c] - l->getWidth());
@@ -316,7 +285,7 @@ void BerichtMenue::seiteKoennen()
         t->setWerte(std::vector<int>(z.trend.begin(), z.trend.end()));
         y += zeile_h;
     }
-    label(p, zef_text(TXT_BERICHT_TREND_ERKLAERT), RAND, y + 4)->setForegroundColor(BLASS);
+    label(p, zef_text(TXT_BERICHT_TREND_ERKLAERT), RAND, y + 2)->setForegroundColor(BLASS);
 }
 
 void BerichtMenue::seiteUeben()
@@ -340,7 +309,8 @@ void BerichtMenue::seiteUeben()
             label(p, v.aufgabe, x, zy);
             ZefVersucheWidget* m = neu<ZefVersucheWidget>(p, x + marken_x, zy + 2);
             m->setVersuche(v.versuche);
-            label(p, text_f(TXT_BERICHT_FEHLER, v.fehler), x + marken_x + 5 * (ZefVersucheWidget::ZEICHEN + 4) + 10, zy)
+            label(p, zef_text_mit(TXT_BERICHT_FEHLER, v.fehler),
+                  x + marken_x + 5 * (ZefVersucheWidget::ZEICHEN + 4) + 10, zy)
                 ->setForegroundColor(BLASS);
         }
         y += static_cast<int>(std::min<size_t>(daten.verpasst.size(), 5)) * 30 + 2;
@@ -357,10 +327,10 @@ void BerichtMenue::seiteUeben()
     const int spalte = (p.getWidth() - 2 * RAND) / 3;
     for (size_t i = 0; i < daten.vernachlaessigt.size(); ++i) {
         const ZefFertigkeit f = daten.vernachlaessigt[i];
-        const int x = RAND + static_cast<int>(i % 3) * spalte, zy = y + static_cast<int>(i / 3) * 50;
+        const int x = RAND + static_cast<int>(i % 3) * spalte, zy = y + static_cast<int>(i / 3) * 46;
         label(p, zef_fertigkeit_text(f), x, zy);
-        label(p, text_s(TXT_BERICHT_ZULETZT, zef_datum_text(daten.fertigkeiten[static_cast<int>(f)].letzter_tag)), x,
-              zy + 22)
+        label(p, zef_text_mit(TXT_BERICHT_ZULETZT, zef_datum_text(daten.fertigkeiten[static_cast<int>(f)].letzter_tag)),
+              x, zy + 22)
             ->setForegroundColor(BLASS);
     }
 }
@@ -373,7 +343,7 @@ void BerichtMenue::seiteZeit()
     for (int m : daten.minuten) summe += m;
     const int links = RAND + breite("000") + 10;
     ZefBalkenWidget* b = neu<ZefBalkenWidget>(p, links, 56);
-    b->setSize(p.getWidth() - links - RAND - 10, 290);
+    b->setSize(p.getWidth() - links - RAND - 10, 280);
     b->setWerte(std::vector<int>(daten.minuten.begin(), daten.minuten.end()), 10);
     // the scale at the top and the bottom of the bars
     gcn::Label* oben = label(p, std::to_string(b->skala()), 0, b->getY() - 10);
@@ -388,7 +358,7 @@ void BerichtMenue::seiteZeit()
         gcn::Label* l = label(p, t, 0, b->getY() + b->getHeight() + 4);
         l->setX(std::min(p.getWidth() - RAND - l->getWidth(), links + b->mitte(i) - l->getWidth() / 2));
     }
-    label(p, text_f(TXT_BERICHT_MINUTEN_SUMME, summe), RAND, b->getY() + b->getHeight() + 40);
+    label(p, zef_text_mit(TXT_BERICHT_MINUTEN_SUMME, summe), RAND, b->getY() + b->getHeight() + 40);
 }
 
 void BerichtMenue::seiteSiege()
@@ -398,7 +368,7 @@ void BerichtMenue::seiteSiege()
     if (daten.welten() == 0) {
         label(p, zef_text(TXT_BERICHT_KEINE_WELT), RAND, y + 8);
     } else {
-        gcn::Image* welt = bilder[1].get();
+        gcn::Image* welt = bild(WELT);
         const int zeigen = std::min(daten.welten(), 10);
         int x = RAND;
         for (int i = 0; i < zeigen; ++i) {
@@ -407,8 +377,8 @@ void BerichtMenue::seiteSiege()
             icon->setSize(welt->getWidth(), welt->getHeight());
             x += welt->getWidth() + 4;
         }
-        label(p, text_f(TXT_BERICHT_WELTEN, daten.welten()), x + 10, y);
-        label(p, text_s(TXT_BERICHT_ZULETZT, zef_datum_text(daten.welten_tage.back())), x + 10, y + 22)
+        label(p, zef_text_mit(TXT_BERICHT_WELTEN, daten.welten()), x + 10, y);
+        label(p, zef_text_mit(TXT_BERICHT_ZULETZT, zef_datum_text(daten.welten_tage.back())), x + 10, y + 22)
             ->setForegroundColor(BLASS);
     }
     y += 50;
@@ -419,8 +389,8 @@ void BerichtMenue::seiteSiege()
         return;
     }
     // two columns: the game as the map shows it, a cup when it was won, its name and score
-    gcn::Image* pokal = bilder[0].get();
-    const int spalte = (p.getWidth() - 2 * RAND) / 2, zeile = 49;
+    gcn::Image* pokal = bild(POKAL);
+    const int spalte = (p.getWidth() - 2 * RAND) / 2, zeile = 46;
     for (size_t i = 0; i < daten.spiele.size() && i < 14; ++i) {
         const ZefSpielZeile& s = daten.spiele[i];
         const int x = RAND + static_cast<int>(i % 2) * spalte, zy = y + static_cast<int>(i / 2) * zeile;
@@ -438,7 +408,8 @@ void BerichtMenue::seiteSiege()
             c->setSize(pokal->getWidth(), pokal->getHeight());
         }
         label(p, zef_spiel_name(s.spiel), x + 100, zy + 2);
-        label(p, text_f(TXT_BERICHT_SIEGE_ZEILE, s.gewonnen, s.gespielt), x + 100, zy + 22)->setForegroundColor(BLASS);
+        label(p, zef_text_mit(TXT_BERICHT_SIEGE_ZEILE, s.gewonnen, s.gespielt), x + 100, zy + 22)
+            ->setForegroundColor(BLASS);
     }
 }
 

@@ -16,9 +16,9 @@
 #include <guichan/image.hpp>
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/label.hpp>
-#include <guichan/widgets/textbox.hpp>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,9 +99,9 @@ private:
     gcn::PressButton reiter[SEITEN];
     gcn::Container papier[SEITEN];
     gcn::PressButton zurueck, export_knopf;
-    gcn::TextBox hinweis_box;
+    gcn::Label hinweis_label;
     std::vector<std::unique_ptr<gcn::Widget>> inhalt;
-    std::vector<std::unique_ptr<gcn::Image>> bilder;
+    std::map<std::string, std::unique_ptr<gcn::Image>> bilder;
 };
 
 #endif

@@ -500,11 +500,15 @@ bool ZefHistorienDatei::verdichtenWennNoetig(int64_t jetzt)
     if (!bereit || gezaehlt <= grenze + grenze / 10) return true;
     ZefHistorie h = laden(jetzt);
     if (h.name != profil_name) return false;
-    // what the read could not use stays in a copy beside the file
+    // what the read could not use stays in a copy beside the file; a second name for the
+    // same file, so at no moment is there no history under the file's own name
     std::string kopie;
+    std::error_code f;
     if (h.bilanz.summe() > 0) {
-        kopie = beiseite("bak");
-        if (kopie.empty()) return false;
+        kopie = freier_name("bak");
+        fs::create_hard_link(datei, kopie, f);
+        if (f) fs::copy_file(datei, kopie, f);
+        if (f) return false;
         gfw_debug(0, 0, "%s: %d lines could not be read; the file is kept as %s", datei.c_str(), h.bilanz.summe(),
                   kopie.c_str());
     }
@@ -512,8 +516,7 @@ bool ZefHistorienDatei::verdichtenWennNoetig(int64_t jetzt)
     std::string fehler;
     if (!gfw_write_file_atomic(datei, h.alsText(), &fehler)) {
         gfw_debug(0, 0, "%s", fehler.c_str());
-        std::error_code f;
-        if (!kopie.empty()) fs::rename(kopie, datei, f);
+        if (!kopie.empty()) fs::remove(kopie, f);
         return false;
     }
     bereit = true;
@@ -585,11 +588,18 @@ bool ZefHistorienDatei::loeschen()
     return ok;
 }
 
-std::string ZefHistorienDatei::beiseite(const char* endung)
+std::string ZefHistorienDatei::freier_name(const char* endung) const
 {
     std::error_code fehler;
     std::string ziel = datei + "." + endung;
     for (int n = 2; fs::exists(ziel, fehler) && n < 1000; ++n) ziel = datei + "." + endung + std::to_string(n);
+    return ziel;
+}
+
+std::string ZefHistorienDatei::beiseite(const char* endung)
+{
+    std::error_code fehler;
+    const std::string ziel = freier_name(endung);
     fs::rename(datei, ziel, fehler);
     bereit = false;
     return fehler ? std::string() : ziel;

@@ -113,6 +113,7 @@ public:
 
 private:
     bool vorbereiten();
+    std::string freier_name(const char* endung) const;
 
     std::string ordner_pfad, profil_name, datei;
     size_t grenze;
