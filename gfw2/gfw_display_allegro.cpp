@@ -127,7 +127,7 @@ bool gfw_message_window(const std::string& title, const std::string& text, const
         gui.setTop(&top);
         DialogKeys keys(&dialog);
         gui.addGlobalKeyListener(&keys);
-        while (!dialog.isFinished() && !message_window_closed) {
+        while (!dialog.isFinished() && !message_window_closed && !gfw_quit_requested()) {
             gui.logic();
             gui.draw();
             display.present();
@@ -161,11 +161,12 @@ void GfwDisplayAllegro::present()
     blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
 }
 
-void GfwDisplayAllegro::saveScreenshot(const std::string& path)
+bool GfwDisplayAllegro::saveScreenshot(const std::string& path)
 {
     BITMAP* shot = create_bitmap_ex(32, SCREEN_W, SCREEN_H);
-    if (!shot) return;
+    if (!shot) return false;
     blit(screen, shot, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    if (!gfw_save_bitmap(path, shot)) gfw_debug(1, 1, "cannot save screenshot %s", path.c_str());
+    const bool ok = gfw_save_bitmap(path, shot);
     destroy_bitmap(shot);
+    return ok;
 }

@@ -39,7 +39,7 @@ public:
     int getWidth() override { return buffer ? buffer->w : 0; }
     int getHeight() override { return buffer ? buffer->h : 0; }
     void present() override;
-    void saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
 
     GfwQueueInput& input() { return *queue_input; }

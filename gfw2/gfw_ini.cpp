@@ -83,7 +83,11 @@ void GfwIniFile::parse(const std::string& text)
         pos = nl + 1;
         while (a < b && (t[a] == ' ' || t[a] == '\t')) ++a;
         while (b > a && blank(t[b - 1])) --b;
-        if (a == b || t[a] == '#' || t[a] == ';') continue;
+        if (a == b) continue;
+        if (t[a] == '#' || t[a] == ';') {
+            ++parse_stats.comment_lines;
+            continue;
+        }
         if (t[a] == '[') {
             ++parse_stats.header_lines;
             size_t close = b;
@@ -130,8 +134,14 @@ void GfwIniFile::parse(const std::string& text)
             auto it = sec.key_index->find(std::string(t + a, ke - a));
             if (it != sec.key_index->end()) known = it->second;
         } else {
-            for (size_t i = 0; i < sec.entries.size(); ++i)
-                if (this->text(sec.entries[i].key) == this->text(key)) { known = i; break; }
+            // the length first: most keys of a section differ in it or in their first byte
+            for (size_t i = 0; i < sec.entries.size(); ++i) {
+                const Text& k = sec.entries[i].key;
+                if (k.size == key.size && t[k.start] == t[key.start] && memcmp(t + k.start, t + key.start, key.size) == 0) {
+                    known = i;
+                    break;
+                }
+            }
         }
         if (known < sec.entries.size()) sec.entries[known].value = value;
         else add_entry(sec, key, value);
@@ -432,6 +442,15 @@ int get_int(const std::string& section, const std::string& key, int def)
     auto v = lookup(section, key);
     int out;
     return v && gfw_parse_int(*v, out) ? out : def;
+}
+
+int get_int_in(const std::string& section, const std::string& key, int def, int lo, int hi)
+{
+    int v = get_int(section, key, def);
+    if (v >= lo && v <= hi) return v;
+    int used = v < lo ? lo : hi;
+    gfw_debug(0, 0, "setting [%s] %s = %d is outside %d..%d; %d is used", section.c_str(), key.c_str(), v, lo, hi, used);
+    return used;
 }
 
 double get_float(const std::string& section, const std::string& key, double def)
