@@ -129,10 +129,12 @@ void BM_NeuerSpielerCpu(benchmark::State& state)
     datei_mit_profilen(static_cast<int>(state.range(0)));
     int n = 0;
     for (auto _ : state) {
+        state.PauseTiming();   // a new program starts with nothing in memory
         gzef_alle_spieler.clear();
         gzef_unsterbliche.clear();
         gzef_aktueller_spieler = Spieler();
         zef_spieler_dateien_vergessen();
+        state.ResumeTiming();
         aktuellen_spieler_laden();   // the main menu
         spieler_laden();
         spieler_laden();             // the player screen

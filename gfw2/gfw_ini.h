@@ -44,7 +44,7 @@ public:
 
     // Parses text; never fails, unknown lines are skipped. A section met a second
     // time keeps its first place and keys; the later keys are skipped.
-    void parse(const std::string& text);
+    void parse(std::string text);
     const GfwIniParseStats& stats() const { return parse_stats; }
     std::string serialize() const;
 
@@ -92,7 +92,10 @@ private:
     void add_entry(Section& section, Text key, Text value);
     std::string pool;
     std::vector<Section> data;
-    std::unordered_map<std::string, size_t> section_index;
+    // Built at the first lookup of a name: a file that is only read from start to end never needs it.
+    mutable std::unordered_map<std::string, size_t> section_index;
+    mutable bool index_ready = true;
+    void ready_index() const;
     GfwIniParseStats parse_stats;
 };
 

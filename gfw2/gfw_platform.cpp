@@ -169,6 +169,9 @@ bool gfw_read_file(const std::string& path, std::string& out)
     out.clear();
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
+    // room for the whole file at once: a large file is not copied again each time the text grows
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);

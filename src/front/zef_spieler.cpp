@@ -213,7 +213,7 @@ Lesen datei_lesen(const std::string& pfad, GfwIniFile& ini, std::string& marke)
     std::string text;
     if (!gfw_read_file(pfad, text)) return Lesen::Unlesbar;
     marke = inhalt_marke(text);
-    ini.parse(text);
+    ini.parse(std::move(text));
     if (ini.stats().repeated_sections > 0)
         gfw_debug(1, 1, "%s: %d sections appear a second time, the first is [%s]; only their first place is read",
                   pfad.c_str(), ini.stats().repeated_sections, ini.stats().first_repeated.c_str());
@@ -366,7 +366,7 @@ bool text_speichern(DateiZustand& z, const std::string& text)
 std::string spieler_text(const DateiZustand& z)
 {
     std::string text;
-    text.reserve(gzef_alle_spieler.size() * 240 + 64);
+    text.reserve(gzef_alle_spieler.size() * 320 + 64);
     auto zeile = [&text](std::string_view key, std::string_view wert) {
         text.append(key).append(" = ", 3).append(wert).append(1, '\n');
     };
