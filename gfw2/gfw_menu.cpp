@@ -1,7 +1,9 @@
 #include "gfw_menu.h"
 
+#include "gfw_dialog.h"
 #include "gfw_display.h"
 #include "gfw_error.h"
+#include "gfw_gameloop.h"
 #include "gfw_ini.h"
 #include "gfw_msg.h"
 #include "gfw_platform.h"
@@ -61,7 +63,11 @@ std::string gfw_take_screenshot()
     if (ok) gfw_config::set_int("screenshots", "counter", n);
     gfw_config::override_config_file("");
     if (!ok) {
-        ggfw_msg.add(0, ggfw_string_mgr.getString(TXT_SCREENSHOT_FAILED));
+        // told as a failed store is told: the person who pressed the key sees it at once
+        if (ggfw_game_loop)
+            ggfw_game_loop->showDialog(new GfwDialog(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE),
+                                                     ggfw_string_mgr.getString(TXT_SCREENSHOT_FAILED),
+                                                     ggfw_string_mgr.getString(TXT_MSG_OK)));
         return "";
     }
     char msg[512];

@@ -98,8 +98,11 @@ TEST_F(DialogTest, AScreenshotThatCannotBeSavedSaysSoAndChangesNothing)
             h->key(gcn::Key::PRINT_SCREEN);
             h->frames(2);
         }
-        ASSERT_FALSE(ggfw_msg.recent.empty());
-        EXPECT_EQ(ggfw_string_mgr.getString(TXT_SCREENSHOT_FAILED), ggfw_msg.recent.back().text);
+        auto* d = dynamic_cast<GfwDialog*>(h->loop->topDialog());
+        ASSERT_NE(nullptr, d);
+        EXPECT_NE(std::string::npos, d->getText().find(ggfw_string_mgr.getString(TXT_SCREENSHOT_FAILED)));
+        h->key(gcn::Key::ENTER);
+        h->frames(2);
         EXPECT_FALSE(gfw_exists(ordner + "zef_0002.png"));
         EXPECT_FALSE(gfw_exists(ordner + "zef_0002.tmp.png"));
         EXPECT_FALSE(gfw_exists(ggfw_settings.user_ini_path()));   // the counter did not move
