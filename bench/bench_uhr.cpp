@@ -26,14 +26,14 @@ static void uhr_frames(benchmark::State& state, int screen, int handschuhe)
 
 static void BM_FrameAtClock(benchmark::State& state)
 {
-    uhr_frames(state, ZEF_CLOCK, 0);
+    uhr_frames(state, ZEF_UHR, 0);
     state.SetLabel("clock face with its hands, number fields");
 }
 BENCHMARK(BM_FrameAtClock)->Unit(benchmark::kMicrosecond);
 
 static void BM_FrameAtClockTower(benchmark::State& state)
 {
-    uhr_frames(state, ZEF_CLOCK2, 16);
+    uhr_frames(state, ZEF_UHRTURM, 16);
     state.SetLabel("tower of 63 cells with four clock stones");
 }
 BENCHMARK(BM_FrameAtClockTower)->Unit(benchmark::kMicrosecond);

@@ -76,7 +76,8 @@ std::string gfw_take_screenshot()
     return file;
 }
 
-void GfwMenuHandler::registerMenu(int id, menuCreator creator, int deletePolicy, bool gameRunning, bool exitState)
+void GfwMenuHandler::registerMenu(int id, menuCreator creator, GfwDeletePolicy deletePolicy, bool gameRunning,
+                                  bool exitState)
 {
     if (id <= 0) gfw_error("id must be > 0: %d", id);
     if (table.count(id)) gfw_error("menu already registered: %d", id);
@@ -152,11 +153,12 @@ void GfwMenuHandler::deleteInactiveMenus()
         return;
     }
     auto cur = table.find(current_id);
-    int policy = cur == table.end() ? 0 : cur->second.deletePolicy;
+    if (cur == table.end()) return;
+    GfwDeletePolicy policy = cur->second.deletePolicy;
     for (auto& kv : table) {
         if (kv.first == current_id || !kv.second.instance) continue;
-        int other = kv.second.deletePolicy;
-        if (policy == 1 || (policy == 2 && (other == 1 || other == 3))) {
+        GfwDeletePolicy other = kv.second.deletePolicy;
+        if (policy == GFW_DELETE_ALL || (policy == GFW_DELETE_OTHER_KINDS && other != GFW_DELETE_OTHER_KINDS)) {
             delete kv.second.instance;
             kv.second.instance = nullptr;
         }

@@ -39,17 +39,25 @@ public:
 
 typedef GfwSubMenuIfc* (*menuCreator)(int id);
 
+// Which screens are deleted when a screen becomes active (the values are those of the
+// registration tables).
+enum GfwDeletePolicy {
+    GFW_DELETE_ALL = 1,           // every other screen: a fresh start (the main menu)
+    GFW_DELETE_OTHER_KINDS = 2,   // every screen of another policy: screens of this one keep each other
+    GFW_DELETE_NONE = 3           // none: the screen opens over the ones that called it
+};
+
 struct MenuEntry {
     GfwSubMenuIfc* instance = nullptr;
     menuCreator creator = nullptr;
-    int deletePolicy = 1;
+    GfwDeletePolicy deletePolicy = GFW_DELETE_ALL;
     bool gameRunning = false;
     bool exitState = false;
 };
 
 class GfwMenuHandler : public GfwMenuHandlerIfc {
 public:
-    void registerMenu(int id, menuCreator creator, int deletePolicy, bool gameRunning, bool exitState);
+    void registerMenu(int id, menuCreator creator, GfwDeletePolicy deletePolicy, bool gameRunning, bool exitState);
     void callMenu(int id);
     // Switches to a screen opened for a moment that returns to its caller: this once its
     // delete policy spares the screens below, so the caller and the screens under it

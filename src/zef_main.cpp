@@ -1,5 +1,3 @@
-#include "zef_main.h"
-
 #include "gfw_display.h"
 #include "gfw_display_allegro.h"
 #include "gfw_error.h"

@@ -6,19 +6,14 @@
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_quest.h"
-#include "zef_bubble.h"
-#include "zef_burg.h"
-#include "zef_juwel.h"
-#include "zef_bruch.h"
-#include "zef_teilerlabyrinth.h"
-#include "zef_schlange.h"
-#include "zef_codeknack.h"
-#include "zef_seil.h"
-#include "zef_kistenschieben.h"
-#include "zef_wall.h"
-#include "zef_pilzgame.h"
-#include "zef_clock.h"
-#include "zef_clock2.h"
+#include "zef_spiele.h"
+
+// the game screens are made where their classes are known (zef_minispiel.h)
+#define ZEF_SPIEL_KLASSE(key, screen, Klasse, test, titel, regeln, texte) \
+    class Klasse;                                                     \
+    extern template GfwSubMenuIfc* zef_spiel_neu<Klasse>(int);
+ZEF_SPIELE(ZEF_SPIEL_KLASSE)
+#undef ZEF_SPIEL_KLASSE
 
 namespace {
 template <class T>
@@ -27,7 +22,7 @@ GfwSubMenuIfc* create(int) { return new T; }
 struct Registration {
     int id;
     menuCreator creator;
-    int policy;
+    GfwDeletePolicy policy;
     bool game_running;
     bool exit_state;
 };
@@ -35,27 +30,19 @@ struct Registration {
 
 void zef_register_screens()
 {
+    // a mini-game opens over the world or the inventory, which deletes it when it is back
+#define ZEF_SPIEL_REGISTRIEREN(key, screen, Klasse, test, titel, regeln, texte) \
+    {screen, zef_spiel_neu<Klasse>, GFW_DELETE_NONE, false, false},
     const Registration table[] = {
-        {ZEF_ENDE, nullptr, 1, false, true},
-        {ZEF_HAUPTMENUE, create<HauptMenue>, 1, false, false},
-        {ZEF_SPIELERMENUE, create<SpielerMenue>, 1, false, false},
-        {ZEF_CREDITS, create<CreditsMenue>, 3, false, false},
-        {ZEF_START, create<StartMenue>, 2, true, false},
-        {ZEF_INVENTAR, create<InventarMenue>, 2, false, false},
-        {ZEF_FASS, create<FassOeffnenMenue>, 3, false, false},
-        {ZEF_BUBBLE, create<BubbleMenue>, 3, false, false},
-        {ZEF_JUWEL, create<JuwelMenue>, 3, false, false},
-        {ZEF_KISTEN, create<KistenMenue>, 3, false, false},
-        {ZEF_SEIL, create<SeilMenue>, 3, false, false},
-        {ZEF_CLOCK, create<ClockMenue>, 3, false, false},
-        {ZEF_CLOCK2, create<Clock2Menue>, 3, false, false},
-        {ZEF_WALL, create<WallMenue>, 3, false, false},
-        {ZEF_BURG, create<BurgMenue>, 3, false, false},
-        {ZEF_BRUCH, create<BruchMenue>, 3, false, false},
-        {ZEF_SCHLANGE, create<SchlaMenue>, 3, false, false},
-        {ZEF_PILZ, create<PilzgameMenue>, 3, false, false},
-        {ZEF_LABYRINTH, create<LabMenue>, 3, false, false},
-        {ZEF_QUEST, create<QuestMenue>, 3, false, false},
+        {ZEF_ENDE, nullptr, GFW_DELETE_ALL, false, true},
+        {ZEF_HAUPTMENUE, create<HauptMenue>, GFW_DELETE_ALL, false, false},
+        {ZEF_SPIELERMENUE, create<SpielerMenue>, GFW_DELETE_ALL, false, false},
+        {ZEF_CREDITS, create<CreditsMenue>, GFW_DELETE_NONE, false, false},
+        {ZEF_START, create<StartMenue>, GFW_DELETE_OTHER_KINDS, true, false},
+        {ZEF_INVENTAR, create<InventarMenue>, GFW_DELETE_OTHER_KINDS, false, false},
+        {ZEF_QUEST, create<QuestMenue>, GFW_DELETE_NONE, false, false},
+        ZEF_SPIELE(ZEF_SPIEL_REGISTRIEREN)
     };
+#undef ZEF_SPIEL_REGISTRIEREN
     for (const auto& r : table) ggfw_menu_handler.registerMenu(r.id, r.creator, r.policy, r.game_running, r.exit_state);
 }

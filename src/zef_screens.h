@@ -10,14 +10,14 @@ enum ZefScreenId {
     ZEF_SPIELERMENUE = 3,
     ZEF_START = 4,
     ZEF_INVENTAR = 5,
-    ZEF_FASS = 6,
+    ZEF_CODEKNACK = 6,
     ZEF_BUBBLE = 7,
     ZEF_JUWEL = 8,
     ZEF_KISTEN = 9,
     ZEF_SEIL = 10,
     ZEF_WALL = 11,
-    ZEF_CLOCK = 12,
-    ZEF_CLOCK2 = 13,
+    ZEF_UHR = 12,
+    ZEF_UHRTURM = 13,
     ZEF_SCHLANGE = 14,
     ZEF_PILZ = 15,
     ZEF_LABYRINTH = 16,
@@ -27,7 +27,8 @@ enum ZefScreenId {
     ZEF_ENDE = 20
 };
 
-// Registers all twenty screens with the menu handler, in start-up order.
+// Registers every screen with the menu handler: the menus, the world, and each game of
+// the table in zef_spiele.h.
 void zef_register_screens();
 
 #endif

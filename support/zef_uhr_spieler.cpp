@@ -1,8 +1,8 @@
 #include "zef_uhr_spieler.h"
 
 #include "gfw_settings.h"
-#include "zef_clock.h"
-#include "zef_clock2.h"
+#include "zef_uhr.h"
+#include "zef_uhrturm.h"
 #include "zef_headless.h"
 
 #include <guichan/key.hpp>

@@ -135,6 +135,28 @@ TEST(BubbleRegeln, TriplesFallMoveRotateAndDropAndTheSpeedRisesWithTheLevel)
     EXPECT_EQ(0, f.tripel[0].zeile);
     f.schritt(500);
     EXPECT_EQ(1, f.tripel[0].zeile) << "half a second a row from level 5";
+
+    // the next triple raises the level once the points since the last rise reach
+    // level * 125 + 500: at level 0 and 2, one point short and exactly there
+    struct Fall {
+        int level, punkte_levelup, punkte, neues_level;
+    };
+    const Fall faelle[] = {{0, 100, 599, 0}, {0, 100, 600, 1}, {2, 0, 749, 2}, {2, 0, 750, 3}};
+    for (const Fall& l : faelle) {
+        BubbleSpiel g;
+        g.starten(0);
+        g.level = l.level;
+        g.punkte_levelup = l.punkte_levelup;
+        g.punkte = l.punkte;
+        g.fall_strecke = 0;
+        g.fallenLassen();
+        g.schnell = false;
+        g.schritt(1);
+        SCOPED_TRACE(testing::Message() << l.punkte << " points at level " << l.level);
+        ASSERT_EQ(3, belegt(g));
+        EXPECT_EQ(l.neues_level, g.level);
+        EXPECT_EQ(5 + l.neues_level - l.level, g.arten);
+    }
 }
 
 TEST(BubbleRegeln, AnAttackDropsTheTripleAtOnceAndAFullWellEnds)

@@ -30,9 +30,9 @@ protected:
         gzef_aktueller_spieler.ringe = ringe;
         gzef_aktueller_spieler.heiltraenke = traenke;
         ggfw_random.seed_mt(9);
-        ggfw_menu_handler.callMenu(ZEF_FASS);
+        ggfw_menu_handler.callMenu(ZEF_CODEKNACK);
         h->frames(2);
-        return instanz<FassOeffnenMenue>(ZEF_FASS);
+        return instanz<FassOeffnenMenue>(ZEF_CODEKNACK);
     }
     void tippe(const CodeKnack& k, std::initializer_list<int> farben)
     {
@@ -64,7 +64,7 @@ TEST_F(FassTest, SolvedWithTheKeysQuicklyGivesPointsAndARing)
     EXPECT_EQ(8, gzef_alle_spieler["Ida"].ringe) << "stored";
     gfw_clock_advance_ms(5000);
     h->frames(2);
-    EXPECT_EQ(ZEF_FASS, screen()) << "five seconds are not more than five";
+    EXPECT_EQ(ZEF_CODEKNACK, screen()) << "five seconds are not more than five";
     gfw_clock_advance_ms(1000);
     h->frames(2);
     EXPECT_EQ(ZEF_START, screen()) << "the countdown leaves for the map";
@@ -117,7 +117,7 @@ TEST_F(FassTest, NineWrongGuessesLoseWithoutPointsAndShowTheCode)
     EXPECT_EQ(10, gzef_aktueller_spieler.ringe);
     EXPECT_EQ(0, gzef_spiel_ergebnis);
     taste(gcn::Key::ENTER, 2);
-    EXPECT_NE(ZEF_FASS, screen()) << "Enter returns after the end";
+    EXPECT_NE(ZEF_CODEKNACK, screen()) << "Enter returns after the end";
     EXPECT_NE(ZEF_START, screen()) << "to the screen that opened the chest";
 }
 
@@ -129,10 +129,10 @@ TEST_F(FassTest, TheLeaveButtonGoesToTheMapWithNothingWon)
     ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
     taste('n', 2);
     EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
-    EXPECT_EQ(ZEF_FASS, screen());
+    EXPECT_EQ(ZEF_CODEKNACK, screen());
     taste(gcn::Key::ESCAPE, 2);
     taste(gcn::Key::ESCAPE, 2);
-    EXPECT_EQ(ZEF_FASS, screen()) << "Escape in the question is no";
+    EXPECT_EQ(ZEF_CODEKNACK, screen()) << "Escape in the question is no";
     taste(gcn::Key::ESCAPE, 2);
     taste('y', 2);
     EXPECT_EQ(ZEF_START, screen());

@@ -8,7 +8,7 @@
 #include "gui/gfw_font.h"
 #include "gui/gfw_style.h"
 #include "zef_headless.h"
-#include "zef_main.h"
+#include "zef_feld.h"
 #include "zef_screens.h"
 #include "zef_test_basis.h"
 
@@ -30,7 +30,7 @@ protected:
     {
         // framework only: a plain screen under the dialogs
         h = new ZefHeadless(ZEF_RUN_DIR, "en", false);
-        ggfw_menu_handler.registerMenu(1, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, 1, false, false);
+        ggfw_menu_handler.registerMenu(1, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, GFW_DELETE_ALL, false, false);
         ggfw_menu_handler.callMenu(1);
     }
     void TearDown() override { delete h; }

@@ -43,9 +43,9 @@ protected:
     {
         CountingScreen::created = CountingScreen::deleted = CountingScreen::keys = CountingScreen::logic_calls = 0;
         h = new ZefHeadless(ZEF_RUN_DIR, "en", false);
-        ggfw_menu_handler.registerMenu(1, make_counting, 1, false, false);
-        ggfw_menu_handler.registerMenu(2, make_counting, 3, true, false);
-        ggfw_menu_handler.registerMenu(20, nullptr, 1, false, true);
+        ggfw_menu_handler.registerMenu(1, make_counting, GFW_DELETE_ALL, false, false);
+        ggfw_menu_handler.registerMenu(2, make_counting, GFW_DELETE_NONE, true, false);
+        ggfw_menu_handler.registerMenu(20, nullptr, GFW_DELETE_ALL, false, true);
         ggfw_menu_handler.callMenu(1);
         h->loop->normal_fps = 60;
         h->loop->max_skip = 0;
@@ -213,7 +213,7 @@ GfwSubMenuIfc* make_still(int) { return new StillScreen; }
 
 TEST_F(LoopTest, AStillScreenIsDrawnOnlyWhenSomethingChanged)
 {
-    ggfw_menu_handler.registerMenu(3, make_still, 1, false, false);
+    ggfw_menu_handler.registerMenu(3, make_still, GFW_DELETE_ALL, false, false);
     ggfw_menu_handler.callMenu(3);
     GfwGameLoop& loop = *h->loop;
     auto gezeichnet = [&](int ticks) {

@@ -21,11 +21,11 @@ class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m.registerMenu(1, make, 1, false, false);
-        m.registerMenu(4, make, 2, true, false);
-        m.registerMenu(5, make, 2, false, false);
-        m.registerMenu(7, make, 3, false, false);
-        m.registerMenu(20, nullptr, 1, false, true);
+        m.registerMenu(1, make, GFW_DELETE_ALL, false, false);
+        m.registerMenu(4, make, GFW_DELETE_OTHER_KINDS, true, false);
+        m.registerMenu(5, make, GFW_DELETE_OTHER_KINDS, false, false);
+        m.registerMenu(7, make, GFW_DELETE_NONE, false, false);
+        m.registerMenu(20, nullptr, GFW_DELETE_ALL, false, true);
     }
     void TearDown() override { m.reset(); }
     void go(int id)
@@ -81,7 +81,7 @@ TEST_F(MenuTest, CallingTheCurrentScreenOrTwiceInOneIteration)
 
 TEST_F(MenuTest, AScreenCalledOnTopSparesTheScreensBelowOnce)
 {
-    m.registerMenu(3, make, 1, false, false);
+    m.registerMenu(3, make, GFW_DELETE_ALL, false, false);
     go(1);
     go(4);
     go(5);
@@ -127,9 +127,9 @@ TEST_F(MenuTest, StackLosesEntriesUpToTheCurrentScreen)
 
 TEST_F(MenuTest, ErrorsAreReported)
 {
-    EXPECT_THROW(m.registerMenu(0, make, 1, false, false), GfwException);
-    EXPECT_THROW(m.registerMenu(1, make, 1, false, false), GfwException);
-    EXPECT_THROW(m.registerMenu(9, nullptr, 1, false, false), GfwException);
+    EXPECT_THROW(m.registerMenu(0, make, GFW_DELETE_ALL, false, false), GfwException);
+    EXPECT_THROW(m.registerMenu(1, make, GFW_DELETE_ALL, false, false), GfwException);
+    EXPECT_THROW(m.registerMenu(9, nullptr, GFW_DELETE_ALL, false, false), GfwException);
     EXPECT_THROW(m.returnMenu(), GfwException);
     m.callMenu(99);
     EXPECT_THROW(m.updateState(), GfwException);

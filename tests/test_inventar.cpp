@@ -301,7 +301,7 @@ TEST_F(InventarTest, TestBarFollowsTheDebugLevel)
     EXPECT_EQ(800 - 10, m->testLeiste().getX() + m->testLeiste().getWidth());
     m->knopf("test_clock").pressIfEnabled();
     h->frames(2);
-    EXPECT_EQ(ZEF_CLOCK2, screen());
+    EXPECT_EQ(ZEF_UHRTURM, screen());
     EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
 }
 

@@ -61,6 +61,27 @@ TEST(JuwelRegeln, LAndTShapesAndFiveInARowAreFoundWhole)
     EXPECT_EQ(10, s.bomben_ladung);
     // each cell scores (chain + level + 1) times the factor, at least half a point
     EXPECT_DOUBLE_EQ(15 * 2 * 0.5, s.punkte);
+
+    // the level rises with more than 1000 and 2000 points, not at them: a run of three
+    // scores 3 * (level + 1) * 1.5
+    struct Fall {
+        double punkte;
+        int stufe, neue_stufe, arten;
+    };
+    const Fall faelle[] = {{991, 1, 1, 5}, {991.5, 1, 2, 6}, {1986.5, 2, 2, 5}, {1987, 2, 3, 7}};
+    for (const Fall& f : faelle) {
+        JuwelSpiel j;
+        ruhigesBrett(j);
+        legen(j, 4, {{5, 5}, {6, 5}, {7, 5}});
+        j.kette = 0;
+        j.punkte = f.punkte;
+        j.punkte_stufe = f.stufe;
+        j.arten = 5;
+        ASSERT_TRUE(sammeln(j));
+        EXPECT_DOUBLE_EQ(f.punkte + 3 * (f.stufe + 1) * 1.5, j.punkte);
+        EXPECT_EQ(f.neue_stufe, j.punkte_stufe) << f.punkte;
+        EXPECT_EQ(f.arten, j.arten) << f.punkte;
+    }
 }
 
 TEST(JuwelRegeln, GlassBreaksOnlyInPlayAndNoChargeWhileTheStarIsArmed)

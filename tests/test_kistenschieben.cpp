@@ -52,7 +52,7 @@ TEST_F(KistenTest, ThePotionPutsTheBoxesBackAndWithoutOneSpaceDoesNothing)
 
 TEST_F(KistenTest, AllBoxesOutWinOnceAndTheFigureWalksOut)
 {
-    gzef_spiel_ergebnis = 1;   // a result the map has not read yet is no win of this room
+    gzef_spiel_ergebnis = ERGEBNIS_GEWONNEN;   // a result the map has not read yet is no win of this room
     KistenMenue* m = starten(0, 7);
     ASSERT_NE(nullptr, m);
     EXPECT_EQ(0, gzef_spiel_ergebnis);

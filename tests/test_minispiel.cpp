@@ -6,11 +6,21 @@
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_start.h"
-#include "zef_ergebnis.h"
+#include "zef_ergebnis_anwenden.h"
+#include "zef_screens_shots.h"
+#include "zef_spiele.h"
+#include "zef_test_basis.h"
 #include "zef_texte.h"
+
+#include "gfw_dialog.h"
+#include "gfw_gameloop.h"
+
+#include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
+#include <guichan/widgets/textfield.hpp>
 
 namespace {
 
@@ -59,7 +69,20 @@ public:
 
 GfwSubMenuIfc* probe(int) { return new Probespiel; }
 
-ZefErgebnis ergebnis(bool g, int tempo, int art, int delta, int punkte, bool negativ)
+// A game that asks for the focus each time it becomes current, as an answer field would.
+class FokusSpiel : public Probespiel {
+public:
+    FokusSpiel() { add(&feld, 20, 20); }
+    void aktivieren() override
+    {
+        feld.requestFocus();
+        ++aktivierungen;
+    }
+    gcn::TextField feld;
+    int aktivierungen = 0;
+};
+
+ZefErgebnis ergebnis(bool g, int tempo, ZefZaehler art, int delta, int punkte, bool negativ)
 {
     ZefErgebnis e;
     e.gewonnen = g;
@@ -78,11 +101,11 @@ protected:
     {
         gzef_alle_spieler.clear();
         gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
+        gzef_spiel_ergebnis = ERGEBNIS_NICHTS;
         h = new ZefHeadless(ZEF_RUN_DIR, "en", false);
-        ggfw_menu_handler.registerMenu(ZEF_HAUPTMENUE, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, 1,
+        ggfw_menu_handler.registerMenu(ZEF_HAUPTMENUE, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, GFW_DELETE_ALL,
                                        false, false);
-        ggfw_menu_handler.registerMenu(ZEF_BURG, probe, 3, false, false);
+        ggfw_menu_handler.registerMenu(ZEF_BURG, probe, GFW_DELETE_NONE, false, false);
         ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
         h->frames(2);
         spieler_anlegen("Mia");
@@ -96,12 +119,30 @@ protected:
         delete h;
         gzef_alle_spieler.clear();
         gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
+        gzef_spiel_ergebnis = ERGEBNIS_NICHTS;
         gzef_zweiter_spieler = Spieler();
     }
     ZefHeadless* h = nullptr;
     Probespiel* p = nullptr;
 };
+
+TEST_F(MinispielTest, AFocusRequestInTheActivationReachesItsFieldEveryTime)
+{
+    ggfw_menu_handler.registerMenu(ZEF_PILZ, [](int) -> GfwSubMenuIfc* { return new FokusSpiel; }, GFW_DELETE_NONE, false, false);
+    ggfw_menu_handler.registerMenu(ZEF_CREDITS, [](int) -> GfwSubMenuIfc* { return new ZefLeerMenue; }, GFW_DELETE_NONE,
+                                   false, false);
+    ggfw_menu_handler.callMenu(ZEF_PILZ);
+    h->frames(2);
+    auto* f = dynamic_cast<FokusSpiel*>(ggfw_menu_handler.instance(ZEF_PILZ));
+    ASSERT_NE(nullptr, f);
+    EXPECT_TRUE(f->feld.isFocused()) << "asked before the screen was in the GUI";
+    ggfw_menu_handler.callMenu(ZEF_CREDITS);
+    h->frames(2);
+    ggfw_menu_handler.returnMenu();
+    h->frames(2);
+    EXPECT_EQ(2, f->aktivierungen);
+    EXPECT_TRUE(f->feld.isFocused()) << "asked again on the way back";
+}
 
 TEST_F(MinispielTest, TheFirstPieceGivesResultTwoALaterOneResultOne)
 {
@@ -114,7 +155,7 @@ TEST_F(MinispielTest, TheFirstPieceGivesResultTwoALaterOneResultOne)
     EXPECT_TRUE(p->ausruestungsIcon().isVisible());
     EXPECT_EQ(25, gzef_alle_spieler["Mia"].erfahrungs_punkte) << "stored";
 
-    gzef_spiel_ergebnis = 0;
+    gzef_spiel_ergebnis = ERGEBNIS_NICHTS;
     zef_ergebnis_anwenden(ergebnis(true, 0, AUSR_RUESTUNG, 1, 0, false));
     EXPECT_EQ(1, gzef_spiel_ergebnis);
     EXPECT_EQ(3, s.ruestung);
@@ -340,7 +381,7 @@ TEST_F(MinispielTest, RecordsWorldsAndGamesWithoutExperience)
     spieler_anlegen("Noah");
     gzef_zweiter_spieler_wahl = false;
     ASSERT_EQ("Noah", gzef_zweiter_spieler.name);
-    gzef_spiel_ergebnis = 7;
+    gzef_spiel_ergebnis = ERGEBNIS_ERSTES_STUECK;
     ZefErgebnis bubble;
     bubble.gewonnen = true;
     bubble.mit_erfahrung = false;
@@ -348,7 +389,7 @@ TEST_F(MinispielTest, RecordsWorldsAndGamesWithoutExperience)
     bubble.rekord = REKORD_BUBBLE;
     bubble.rekord_wert = 2300;
     zef_ergebnis_anwenden(bubble, true);
-    EXPECT_EQ(7, gzef_spiel_ergebnis);
+    EXPECT_EQ(ERGEBNIS_ERSTES_STUECK, gzef_spiel_ergebnis);
     EXPECT_EQ(2300, gzef_alle_spieler["Noah"].bubble_rekord);
     EXPECT_EQ(0, gzef_alle_spieler["Mia"].bubble_rekord);
     EXPECT_EQ(0, s.bubble_rekord);
@@ -372,5 +413,40 @@ TEST(ZefZahlFeld, ReadsLikePercentD)
         EXPECT_EQ(-1, f.wert());
     }
 }
+
+// Every game of the table: F1 and ? open its rules dialog, with the table's title and
+// text (one of them where the game has one per mode), after any greeting is closed.
+class RegelnTest : public ZefScreenTest, public ::testing::WithParamInterface<ZefSpiel> {};
+
+std::string ohne_umbruch(std::string text)
+{
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
+    return text;
+}
+
+TEST_P(RegelnTest, F1AndQuestionMarkOpenTheRules)
+{
+    const ZefSpiel& spiel = GetParam();
+    ASSERT_NE(nullptr, spiel_oeffnen<ZefMiniSpiel>(*h, spiel.screen, 7, [](Spieler& s) { s.gold = 20; }));
+    for (int n = 0; n < 3 && ggfw_game_loop->dialogCount() > 0; ++n) taste(gcn::Key::ENTER, 2);
+    ASSERT_EQ(0u, ggfw_game_loop->dialogCount());
+    for (int k : {int(gcn::Key::F1), int('?')}) {
+        taste(k, 2);
+        auto* d = dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog());
+        ASSERT_NE(nullptr, d) << "key " << k;
+        bool regeln = false;
+        for (int i = 0; i < spiel.regeln_texte; ++i) regeln |= ohne_umbruch(d->getText()) == ohne_umbruch(zef_text(spiel.regeln + i));
+        EXPECT_TRUE(regeln) << d->getText();
+        if (spiel.regeln_titel) {
+            EXPECT_EQ(zef_text(spiel.regeln_titel), d->getWindow().getCaption());
+        }
+        taste(gcn::Key::ENTER, 2);
+        EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+    }
+    EXPECT_EQ(spiel.screen, screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(JedesSpiel, RegelnTest, ::testing::ValuesIn(ZEF_SPIELE_TABELLE),
+                         [](const ::testing::TestParamInfo<ZefSpiel>& info) { return std::string(info.param.key); });
 
 }

@@ -2,8 +2,8 @@
 // later world, the clock maze monster; each game is won with the keys alone by reading
 // the question from the game, and each monster turns into loot.
 #include "gfw_random.h"
-#include "zef_clock.h"
-#include "zef_clock2.h"
+#include "zef_uhr.h"
+#include "zef_uhrturm.h"
 #include "zef_karte.h"
 #include "zef_screens.h"
 #include "zef_test_basis.h"
@@ -56,8 +56,8 @@ TEST_F(UhrE2E, APlayerWithGlovesWinsTheClockAndLaterTheClockMaze)
     ASSERT_NE(KartenPos::keine(), p) << "a clock monster on the map";
     EXPECT_EQ(ZEF_START, screen());
     hingehen(p);
-    ASSERT_EQ(ZEF_CLOCK, screen());
-    auto* uhr = instanz<ClockMenue>(ZEF_CLOCK);
+    ASSERT_EQ(ZEF_UHR, screen());
+    auto* uhr = instanz<ClockMenue>(ZEF_UHR);
     taste(gcn::Key::ENTER, 2);   // the rules
     for (int n = 0; n < 5 && !uhr->istErgebnis(); ++n) zef_uhr_antworten(*h, uhr, true);
     ASSERT_TRUE(uhr->istGewonnen());
@@ -73,8 +73,8 @@ TEST_F(UhrE2E, APlayerWithGlovesWinsTheClockAndLaterTheClockMaze)
     ASSERT_NE(KartenPos::keine(), p) << "a clock maze monster on the map";
     EXPECT_EQ(KartenPos::keine(), zef_finde(gzef_karte, [](int k, int, int) { return k == MonsterClock; }));
     hingehen(p);
-    ASSERT_EQ(ZEF_CLOCK2, screen());
-    auto* turm = instanz<Clock2Menue>(ZEF_CLOCK2);
+    ASSERT_EQ(ZEF_UHRTURM, screen());
+    auto* turm = instanz<Clock2Menue>(ZEF_UHRTURM);
     zef_turm_waende(*h, turm, 9);
     ASSERT_TRUE(turm->istGewonnen());
     taste(gcn::Key::ENTER, 3);

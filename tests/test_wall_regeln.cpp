@@ -345,7 +345,10 @@ TEST(WallSpiel, PointsSpeedAndShoesFromTimeAndMistakes)
     // a wall of four has six bricks below its first row: 5 seconds each (plus), 6 (minus)
     const Fall faelle[] = {
         {true, 5, 0, 0, 20, +1, 2},     // full bonus: always two shoes
+        {true, 20, 0, 0, 20, 0, 2},     // a bonus of exactly 10: two shoes, but no speed
+        {true, 21, 0, 0, 19, 0, 1},     // 19 points: one shoe for sure, the second needs 20
         {true, 22, 0, 0, 18, 0, 1},     // more than 17 points: one shoe for sure
+        {true, 23, 0, 0, 17, 0, 9},     // 17 points: the shoe only by the draw
         {true, 25, 0, 3, 15, 0, 9},     // one shoe when rand(10) > 6
         {false, 30, 0, 0, 16, 0, 9},    // 36 - 30
         {true, 40, 0, 0, 10, -1, 9},    // too slow, still won

@@ -74,7 +74,7 @@ protected:
 
     void truhe_spielen()
     {
-        auto* f = dynamic_cast<FassOeffnenMenue*>(ggfw_menu_handler.instance(ZEF_FASS));
+        auto* f = dynamic_cast<FassOeffnenMenue*>(ggfw_menu_handler.instance(ZEF_CODEKNACK));
         ASSERT_NE(nullptr, f);
         dialoge_schliessen();
         // a first guess, then the code itself: read from the game, typed as digits
@@ -171,7 +171,7 @@ TEST_F(WeltE2E, ANewPlayerPacifiesAWholeWorld)
         case ZEF_LABYRINTH: lab_spielen(); ++spiele; break;
         case ZEF_SCHLANGE: schlange_spielen(); ++spiele; break;
         case ZEF_START: case ZEF_HAUPTMENUE: break;
-        case ZEF_FASS:
+        case ZEF_CODEKNACK:
             if (!eigens) goto verlassen;
             truhe_spielen();
             geoeffnet.insert(kain);

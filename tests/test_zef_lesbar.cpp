@@ -3,6 +3,7 @@
 // New shots are checked as soon as the screens tool has them.
 #include "zef_lesbarkeit.h"
 #include "zef_screens_shots.h"
+#include "zef_spiele.h"
 #include "zef_test_basis.h"
 #include "zef_texte.h"
 
@@ -12,6 +13,7 @@
 #include <guichan/font.hpp>
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,9 +45,9 @@ TEST_P(LesbarTest, RulesAreFiveShortLinesAtMost)
     zef_spieler_vergessen();
     ZefHeadless h(ZEF_RUN_DIR, GetParam());
     const gcn::Font* f = h.display->getDefaultFont();
-    const int regeln[] = {TXT_KISTEN_REGELN, TXT_FASS_REGELN, TXT_INV_JUWEL_REGELN, TXT_INV_BUBBLE_REGELN,
-                          TXT_LAB_REGELN, TXT_WALL_REGELN, TXT_PILZ_REGELN, TXT_SCHLANGE_REGELN, TXT_BURG_REGELN,
-                          TXT_SEIL_REGELN, TXT_UHR_REGELN, TXT_UHRTURM_REGELN, TXT_BRUCH_REGELN_LESEN, TXT_BRUCH_REGELN_PLUS, TXT_BRUCH_REGELN_MAL};
+    std::vector<int> regeln;
+    for (const ZefSpiel& spiel : ZEF_SPIELE_TABELLE)
+        for (int i = 0; i < spiel.regeln_texte; ++i) regeln.push_back(spiel.regeln + i);
     for (int n : regeln) {
         // the rules dialog wraps at half the screen; each line must also end before it
         std::string zeilen = gfw_word_wrap(zef_text(n), f, h.display->getWidth() / 2);

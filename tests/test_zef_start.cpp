@@ -8,7 +8,7 @@
 #include "zef_karte.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
-#include "zef_spielfeld_wid.h"
+#include "zef_spielfeld_widget.h"
 #include "zef_start.h"
 #include "zef_texte.h"
 #include "zef_welt_laeufer.h"
@@ -27,7 +27,7 @@ protected:
         gzef_alle_spieler.clear();
         gzef_unsterbliche.clear();
         gzef_aktueller_spieler = Spieler();
-        gzef_spiel_ergebnis = 0;
+        gzef_spiel_ergebnis = ERGEBNIS_NICHTS;
         gzef_welt_fertig = false;
         gfw_time_set_s(1765000000);
         h = new ZefHeadless(ZEF_RUN_DIR);
@@ -67,7 +67,7 @@ protected:
         ASSERT_NE(ZEF_START, ggfw_menu_handler.currentId());
         // a game may greet with its rules; close them first
         for (int n = 0; n < 3 && ggfw_game_loop->dialogCount() > 0; ++n) press(gcn::Key::ENTER);
-        gzef_spiel_ergebnis = ergebnis;
+        gzef_spiel_ergebnis = static_cast<ZefSpielErgebnis>(ergebnis);
         ggfw_menu_handler.returnMenu();
         h->frames(2);
         ASSERT_EQ(ZEF_START, ggfw_menu_handler.currentId());
@@ -106,7 +106,7 @@ TEST_F(StartTest, EncountersOpenTheirGamesAndKeysWalk)
         } else if (code == MonsterBruch) {
             EXPECT_EQ(ZEF_BRUCH, id);
         } else if (code == Truhe) {
-            EXPECT_EQ(ZEF_FASS, id);
+            EXPECT_EQ(ZEF_CODEKNACK, id);
         }
     }
     EXPECT_EQ(ZEF_SEIL, zef_spiel_fuer_inhalt(Sack));
@@ -179,7 +179,7 @@ TEST_F(StartTest, AWonChestLeavesTwoPiecesAndNoMonsterCounts)
     ASSERT_NE(KartenPos::keine(), t);
     int vorher = s->getRestmonster();
     ASSERT_TRUE(gehe_zu(t));
-    EXPECT_EQ(ZEF_FASS, ggfw_menu_handler.currentId());
+    EXPECT_EQ(ZEF_CODEKNACK, ggfw_menu_handler.currentId());
     spiel_endet(1);
     EXPECT_EQ(vorher, s->getRestmonster());
     EXPECT_EQ(Beute, gzef_karte.inhalt(t));

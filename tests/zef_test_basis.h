@@ -79,7 +79,7 @@ inline void zef_spieler_vergessen()
     gzef_aktueller_spieler = Spieler();
     gzef_zweiter_spieler = Spieler();
     gzef_zweiter_spieler_wahl = false;
-    gzef_spiel_ergebnis = 0;
+    gzef_spiel_ergebnis = ERGEBNIS_NICHTS;
     gzef_welt_fertig = false;
 }
 

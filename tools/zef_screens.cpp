@@ -11,9 +11,6 @@
 #include "zef_spieler_menue.h"
 #include "zef_start.h"
 #include "zef_texte.h"
-#include "zef_burg.h"
-#include "zef_codeknack.h"
-#include "zef_kistenschieben.h"
 #include "zef_welt_laeufer.h"
 #include "gfw_random.h"
 #include "gfw_platform.h"
@@ -169,7 +166,7 @@ std::vector<Shot> zef_alle_shots()
             h.key(gcn::Key::ENTER);
             h.frames(2);
         }
-        gzef_spiel_ergebnis = ergebnis;
+        gzef_spiel_ergebnis = static_cast<ZefSpielErgebnis>(ergebnis);
         ggfw_menu_handler.returnMenu();
         h.frames(2);
     };
@@ -261,112 +258,6 @@ std::vector<Shot> zef_alle_shots()
                          h.key(gcn::Key::RIGHT);
                          h.frames(3);
                      }});
-    // the castle game, seed fixed; a game is played by reading the task from the screen
-    auto burg = [](ZefHeadless& h, int ruestung) {
-        return spiel_oeffnen<BurgMenue>(h, ZEF_BURG, 17, [=](Spieler& s) {
-            s.ruestung = ruestung;
-            s.verzoegertraenke = 2;
-        });
-    };
-    auto burg_antwort = [](ZefHeadless& h, BurgMenue* b, bool richtig) {
-        while (b->getPhase() != BurgPhase::Wartet && b->getPhase() != BurgPhase::Fliegt && !b->istErgebnis()) h.frame();
-        if (b->istErgebnis()) return;
-        b->antwortFeld().setText(std::to_string(b->aktuelleAufgabe().ergebnis() + (richtig ? 0 : 1)));
-        h.key(gcn::Key::ENTER);
-        h.frames(1);
-    };
-    shots.push_back({"castle_start", [burg](ZefHeadless& h) { burg(h, 0); }});
-    shots.push_back({"castle_flight", [burg, burg_antwort](ZefHeadless& h) {
-                         BurgMenue* b = burg(h, 4);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(2);
-                         burg_antwort(h, b, true);
-                         burg_antwort(h, b, false);
-                         while (b->getTreffer() == 0) h.frame();
-                         while (b->getPhase() != BurgPhase::Fliegt) h.frame();
-                         h.frames(30);
-                         b->antwortFeld().setText("4");
-                         h.frames(2);
-                     }});
-    shots.push_back({"castle_won", [burg, burg_antwort](ZefHeadless& h) {
-                         BurgMenue* b = burg(h, 12);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(2);
-                         for (int n = 0; n < 15; ++n) burg_antwort(h, b, true);
-                         h.frames(8);
-                     }});
-    shots.push_back({"castle_lost", [burg](ZefHeadless& h) {
-                         BurgMenue* b = burg(h, 1);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(2);
-                         while (!b->istErgebnis()) h.frame();
-                         h.frames(25);
-                     }});
-    shots_teilerlabyrinth(shots);
-    shots_schlange(shots);
-    // the barrel code game, guesses typed with the digit keys
-    auto fass = [](ZefHeadless& h, int ringe) {
-        return spiel_oeffnen<FassOeffnenMenue>(h, ZEF_FASS, 41, [=](Spieler& s) {
-            s.ringe = ringe;
-            s.heiltraenke = 2;
-        });
-    };
-    auto fass_rate = [](ZefHeadless& h, FassOeffnenMenue* m, std::vector<int> farben) {
-        CodeKnack& k = m->spiel();
-        for (int c = 0; c < 4; ++c) {
-            if (k.feld[k.eingabe_reihe()][c] >= 0) continue;
-            h.key('1' + farben[c]);
-            h.frames(1);
-        }
-        h.key(gcn::Key::ENTER);
-        h.frames(2);
-    };
-    shots.push_back({"barrel_start", [fass](ZefHeadless& h) { fass(h, 2); }});
-    shots.push_back({"barrel_guesses", [fass, fass_rate](ZefHeadless& h) {
-                         FassOeffnenMenue* m = fass(h, 12);
-                         const int* c = m->spiel().code;
-                         fass_rate(h, m, {0, 1, 2, 3});
-                         fass_rate(h, m, {c[1], c[0], 4, 5});
-                         fass_rate(h, m, {c[0], c[1], c[3], c[2]});
-                         h.key('1' + c[0]);
-                         h.frames(2);
-                     }});
-    shots.push_back({"barrel_won", [fass, fass_rate](ZefHeadless& h) {
-                         FassOeffnenMenue* m = fass(h, 25);
-                         const int* c = m->spiel().code;
-                         fass_rate(h, m, {c[1], c[0], c[2], c[3]});
-                         fass_rate(h, m, {c[0], c[1], c[2], c[3]});
-                         h.frames(5);
-                     }});
-    shots.push_back({"barrel_lost", [fass, fass_rate](ZefHeadless& h) {
-                         FassOeffnenMenue* m = fass(h, 55);
-                         int f = (m->spiel().code[0] + 1) % 6;
-                         for (int n = 0; n < 9; ++n) fass_rate(h, m, {f, (f + n) % 6, f, (f + 2) % 6});
-                         h.frames(5);
-                     }});
-    // the boxes game, pushed with the cursor keys along a found way
-    auto kisten = [](ZefHeadless& h, int amulette) {
-        return spiel_oeffnen<KistenMenue>(h, ZEF_KISTEN, 77, [=](Spieler& s) {
-            s.amulette = amulette;
-            s.heiltraenke = 2;
-        });
-    };
-    auto schieben = [](ZefHeadless& h, KistenMenue* m, double anteil) {
-        std::vector<int> weg = zef_kisten_weg(m->puzzle());
-        for (size_t n = 0; n < weg.size() * anteil; ++n) {
-            h.key(weg[n]);
-            h.frames(1);
-        }
-        h.frames(3);
-    };
-    shots.push_back({"boxes_start", [kisten](ZefHeadless& h) { kisten(h, 12); }});
-    shots.push_back({"boxes_mid", [kisten, schieben](ZefHeadless& h) { schieben(h, kisten(h, 30), 0.4); }});
-    shots.push_back({"boxes_won", [kisten, schieben](ZefHeadless& h) { schieben(h, kisten(h, 3), 1.0); }});
-    shots.push_back({"boxes_potion", [kisten, schieben](ZefHeadless& h) {
-                         schieben(h, kisten(h, 20), 0.5);
-                         h.key(gcn::Key::SPACE);
-                         h.frames(3);
-                     }});
     shots.push_back({"boxes_lost", [welt, gehe](ZefHeadless& h) {
                          // Back before every box is out: the barrel lies broken on the map
                          welt(h);
@@ -376,11 +267,6 @@ std::vector<Shot> zef_alle_shots()
                          h.frames(2);
                          h.key(gcn::Key::ENTER);
                          h.frames(5);
-                     }});
-    shots.push_back({"boxes_give_up", [kisten](ZefHeadless& h) {
-                         kisten(h, 12);
-                         h.key(gcn::Key::ESCAPE);
-                         h.frames(3);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {
                          h.frames(2);
@@ -396,8 +282,10 @@ std::vector<Shot> zef_alle_shots()
                          ggfw_msg.add(0, std::string(ggfw_string_mgr.getString(TXT_SCREENSHOT)) + " zef_0002.png");
                          h.frames(3);
                      }});
-    for (auto* weitere : {shots_seil, shots_inventar, shots_quest, shots_wall, shots_pilz, shots_bruch, shots_clock, shots_clock2,
-                          shots_bonus})
-        weitere(shots);
+    shots_inventar(shots);
+    shots_quest(shots);
+#define ZEF_SHOTS_EINES_SPIELS(key, screen, Klasse, test, titel, regeln, texte) shots_##key(shots);
+    ZEF_SPIELE(ZEF_SHOTS_EINES_SPIELS)
+#undef ZEF_SHOTS_EINES_SPIELS
     return shots;
 }

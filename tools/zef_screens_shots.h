@@ -5,6 +5,7 @@
 #include "gfw_menu.h"
 #include "gfw_random.h"
 #include "zef_headless.h"
+#include "zef_spiele.h"
 #include "zef_spieler.h"
 
 #include <functional>
@@ -34,17 +35,12 @@ std::vector<Shot> zef_alle_shots();
 // Forgets every profile in memory, so a shot starts as a fresh game.
 void zef_shot_frisch();
 
-// Shots of the screens that keep them in files of their own (tools/shots_*.cpp).
-void shots_teilerlabyrinth(std::vector<Shot>& shots);
-void shots_schlange(std::vector<Shot>& shots);
-void shots_seil(std::vector<Shot>& shots);
+// Shots of the screens that keep them in files of their own (tools/shots_*.cpp): one
+// function per game of the table (shots_<key>), and the inventory and the quests.
+#define ZEF_SHOTS_DEKLARIEREN(key, screen, Klasse, test, titel, regeln, texte) void shots_##key(std::vector<Shot>& shots);
+ZEF_SPIELE(ZEF_SHOTS_DEKLARIEREN)
+#undef ZEF_SHOTS_DEKLARIEREN
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
-void shots_wall(std::vector<Shot>& shots);
-void shots_pilz(std::vector<Shot>& shots);
-void shots_bruch(std::vector<Shot>& shots);
-void shots_clock(std::vector<Shot>& shots);
-void shots_clock2(std::vector<Shot>& shots);
-void shots_bonus(std::vector<Shot>& shots);
 
 #endif

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<BruchMenue>(int);
+
 namespace {
 const int WIDGET_X = 20, WIDGET_Y = 20;
 const int RAUM = 11;   // between the elements of the task row

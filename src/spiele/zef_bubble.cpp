@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+template GfwSubMenuIfc* zef_spiel_neu<BubbleMenue>(int);
+
 namespace {
 const int UNTEN = 550;
 
@@ -58,6 +60,8 @@ BubbleMenue::BubbleMenue() : ZefMiniSpiel("src/zef_bubble_wid")
     // before a game starts nothing is paid: this way back costs nothing
     knopfBauen(zurueck_knopf, TXT_ZURUECK_SPIEL);
     add(&zurueck_knopf, getWidth() - zurueck_knopf.getWidth() - 20, UNTEN);
+    regelnKnopfBauen(regeln, TXT_REGELN, TXT_INV_BUBBLE_REGELN_TITEL, TXT_INV_BUBBLE_REGELN);
+    add(&regeln, zurueck_knopf.getX() - 20 - regeln.getWidth(), UNTEN);
     bool gold = s.gold >= ZEF_BONUS_PREIS;
     links_knopf.setEnabled(gold);
     rechts_knopf.setEnabled(gold);

@@ -5,7 +5,7 @@
 // one keyboard (the cursor keys on the right, the letters on the left). A bonus game
 // bought in the inventory; the rules of a well live in BubbleSpiel.
 
-#include "zef_bubble_wid.h"
+#include "zef_bubble_widget.h"
 #include "zef_minispiel.h"
 
 #include <guichan/widgets/icon.hpp>
@@ -59,7 +59,7 @@ private:
     gcn::Image* p_wasd_image;
     gcn::Icon pfeile_icon, wasd_icon;
     gcn::Label name1, name2, punkte1, punkte2, rekord1, rekord2;
-    gcn::PressButton links_knopf, rechts_knopf, zurueck_knopf;
+    gcn::PressButton links_knopf, rechts_knopf, zurueck_knopf, regeln;
     std::string zweiter_name;   // kept for the end when the second player is cleared
 };
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<BurgMenue>(int);
+
 namespace {
 const int UNTEN = 550;
 const int BURG_X = 500;
@@ -66,13 +68,15 @@ BurgMenue::BurgMenue() : ZefMiniSpiel("src/zef_burg")
     antwort.vorlage("aaaa");
     add(&antwort, 500, 30);
 
+    regelnKnopfBauen(regeln, TXT_REGELN, TXT_BURG_REGELN_TITEL, TXT_BURG_REGELN);
+    add(&regeln, getWidth() - 20 - regeln.getWidth(), UNTEN);
+
     haupt_knopf = escape_knopf = &haupt;
 }
 
 void BurgMenue::aktivieren()
 {
     burg.aktivieren(gzef_aktueller_spieler.ruestung);
-    regelnSetzen(TXT_BURG_REGELN_TITEL, TXT_BURG_REGELN);
     regelnZeigen();
 }
 

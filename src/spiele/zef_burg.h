@@ -55,7 +55,7 @@ private:
 
     gcn::Icon kanone_icon, burg_icon, kugel_icon;
     gcn::Icon kaputt_icon[4];
-    gcn::PressButton haupt;
+    gcn::PressButton haupt, regeln;
     ZefTrankLeiste trank_leiste_verzoeger;
     gcn::Label aufgabe_label;
     ZefZahlFeld antwort;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+template GfwSubMenuIfc* zef_spiel_neu<FassOeffnenMenue>(int);
+
 namespace {
 const gcn::Color farben[CodeKnack::Farben] = {gcn::Color(255, 0, 0),   gcn::Color(255, 255, 0), gcn::Color(0, 255, 0),
                                               gcn::Color(0, 0, 255),   gcn::Color(255, 180, 0), gcn::Color(112, 0, 112)};

@@ -1,9 +1,10 @@
 #ifndef ZEF_CODEKNACK_H
 #define ZEF_CODEKNACK_H
 
-// The barrel code game's screen: the board of guess rows with its colour choosers, the
-// check and clear buttons beside the row being entered, the healing potion and the ring.
-// The rules live in CodeKnack.
+// The code game's screen, which the chest on the map opens: the board of guess rows with
+// its colour choosers, the check and clear buttons beside the row being entered, the
+// healing potion and the ring. The rules live in CodeKnack. The class keeps its old name
+// FassOeffnenMenue ("open the barrel"); the barrel on the map opens the boxes.
 
 #include "gui/gfw_buttonbar.h"
 #include "zef_codeknack_regeln.h"

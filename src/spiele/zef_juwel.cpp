@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<JuwelMenue>(int);
+
 namespace {
 const int UNTEN = 550;
 const gcn::Color BRETT_FARBE(102, 255, 102, 255);

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<KistenMenue>(int);
+
 KistenWidget::KistenWidget(KistenPuzzle& p, BITMAP* const b[13]) : puzzle(p), bilder(b)
 {
     groesse = bilder[KBoden] ? bilder[KBoden]->w : 40;

@@ -137,35 +137,6 @@ void ZefErgebnisTafel::draw(gcn::Graphics* graphics)
     for (int k = 0; k < 3; ++k) graphics->drawRectangle(gcn::Rectangle(k, k, getWidth() - 2 * k, getHeight() - 2 * k));
 }
 
-gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member)
-{
-    gcn::Image* b = nullptr;
-    try {
-        b = gcn::Image::load(pfad, true);
-    } catch (const gcn::Exception&) {
-        b = nullptr;
-    }
-    if (!b) gfw_assert_fail(quelle, 0, member ? member : pfad);
-    return b;
-}
-
-void zef_knopf(gcn::Button& knopf, const std::string& text, gcn::ActionListener* l)
-{
-    knopf.setCaption(text);
-    knopf.adjustSize();
-    knopf.setBaseColor(ggfw_settings.button_color);
-    knopf.addActionListener(l);
-}
-
-void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListener* l)
-{
-    knopf.setImage(bild);
-    knopf.setSize(bild->getWidth() + 6, bild->getHeight() + 6);
-    knopf.setFocusable(false);
-    knopf.setBaseColor(ggfw_settings.button_color);
-    knopf.addActionListener(l);
-}
-
 namespace {
 // A dialog whose closing leaves the game for the calling screen.
 class ZefErgebnisDialog : public GfwDialog {
@@ -297,7 +268,13 @@ long ZefMiniSpiel::jetzt() const { return gfw_clock_ms(); }
 
 gcn::Widget* ZefMiniSpiel::getTopWidget()
 {
+    // The loop asks for the container before it puts it into its GUI: on the first
+    // activation, and again on each return, the widgets have no focus handler of their own.
+    bool ausserhalb = !_getFocusHandler();
+    if (ausserhalb) _setFocusHandler(&fokus_vor_der_gui);
     aktivieren();
+    fokus_nach_aktivierung = ausserhalb ? fokus_vor_der_gui.getFocused() : nullptr;
+    if (ausserhalb) _setFocusHandler(nullptr);
     return this;
 }
 

@@ -8,13 +8,16 @@
 
 #include "gfw_menu.h"
 #include "gui/gfw_button.h"
-#include "zef_ergebnis.h"
+#include "zef_dauer.h"
+#include "zef_ergebnis_anwenden.h"
+#include "zef_oberflaeche.h"
 #include "zef_richtung.h"
 #include "zef_spiel_teile.h"
 
 #include <allegro.h>
 #include <guichan/actionlistener.hpp>
 #include <guichan/color.hpp>
+#include <guichan/focushandler.hpp>
 #include <guichan/image.hpp>
 #include <guichan/widgets/container.hpp>
 #include <guichan/widgets/icon.hpp>
@@ -26,12 +29,6 @@
 
 // Pictures of a piece of equipment rising and breaking; null for the greaves.
 const char* zef_ausruestung_bild(int art, bool kaputt);
-// A text button coloured as every button of the game, listened to by l.
-void zef_knopf(gcn::Button& knopf, const std::string& text, gcn::ActionListener* l);
-// A picture button framed round its picture; it never takes the focus, so Enter stays with the screen.
-void zef_bild_knopf(gcn::ImageButton& knopf, gcn::Image* bild, gcn::ActionListener* l);
-// A picture a screen cannot do without: a missing one stops with the source and member name.
-gcn::Image* zef_bild_laden(const char* pfad, const char* quelle, const char* member = nullptr);
 
 // The board over the end of every game: a large cheering or crying figure, a short
 // line, and what was won or lost as pictures (the piece rising or breaking, points,
@@ -67,6 +64,13 @@ private:
     int bild_y[MaxPosten] = {};
 };
 
+// The creator of a game's screen for the registration (zef_spiele.h).
+template <class Klasse>
+GfwSubMenuIfc* zef_spiel_neu(int)
+{
+    return new Klasse;
+}
+
 class ZefMiniSpiel : public GfwSubMenuIfc, public gcn::Container, public gcn::ActionListener {
 public:
     // quelle names the game's source for missing-picture messages.
@@ -78,6 +82,9 @@ public:
     // Runs the activation hook each time the screen becomes current, also when it comes
     // back from a screen it opened, then hands out the container.
     gcn::Widget* getTopWidget() final;
+    // The widget the activation hook asked the focus for, which the loop focuses once the
+    // screen is in its GUI; a game may name another one instead.
+    gcn::Widget* initialFocus() override { return fokus_nach_aktivierung; }
     void keyPressed(gcn::KeyEvent& event) override;
     void logic() override;
     void action(const gcn::ActionEvent&) override {}
@@ -105,7 +112,8 @@ public:
     const ZefErgebnisTafel& ergebnisTafel() const { return tafel; }
 
 protected:
-    // Each time the screen becomes current.
+    // Each time the screen becomes current. requestFocus() works here although the
+    // screen is not in the GUI yet: the request is kept and handed on by initialFocus().
     virtual void aktivieren() {}
     // One frame of the game, after the children's logic; not called while the result shows.
     virtual void spielLogik(long jetzt) = 0;
@@ -197,6 +205,10 @@ private:
     void tafelZeigen();
 
     const char* quelle;
+    // Until the loop puts the screen into its GUI, its widgets have no focus handler and a
+    // focus request would throw; this one takes the requests of the activation hook.
+    gcn::FocusHandler fokus_vor_der_gui;
+    gcn::Widget* fokus_nach_aktivierung = nullptr;
     std::vector<gcn::Image*> bilder;
     std::vector<BITMAP*> bitmaps;
     gcn::Image* minime_bilder[3] = {nullptr, nullptr, nullptr};

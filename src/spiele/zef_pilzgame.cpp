@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<PilzgameMenue>(int);
+
 namespace {
 const int UNTEN = 550;
 const int KORB_Y = 500;

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<SchlaMenue>(int);
+
 namespace {
 const int segment_pos[SchlangenKette::MaxSegmente][2] = {
     {70, 52},   {140, 52},  {210, 52},  {280, 52},  {350, 52},  {420, 52},  {490, 52},  {560, 52},  {630, 52},

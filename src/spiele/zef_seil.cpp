@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<SeilMenue>(int);
+
 namespace {
 const gcn::Color FEST_PUNKT(0, 0, 140), GRUEN(20, 200, 30), ROT(220, 20, 20);
 const gcn::Color UMRISS(42, 32, 53), SEIL(255, 150, 30);

@@ -25,11 +25,6 @@ namespace gcn {
 class AlphaGraphics;
 }
 
-// Whole seconds since t0, truncated as the games count them.
-inline long zef_sekunden_seit(long jetzt, long t0) { return (jetzt - t0) / 1000; }
-// At least ms milliseconds since t0.
-inline bool zef_ms_vorbei(long jetzt, long t0, long ms) { return jetzt - t0 >= ms; }
-
 // A potion picture button with the stock beside it. Drinking takes one potion from
 // the current player, stores the player and shows the new count; the game says what
 // the potion does and whether it can act right now.

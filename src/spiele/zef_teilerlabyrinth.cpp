@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string>
 
+template GfwSubMenuIfc* zef_spiel_neu<LabMenue>(int);
+
 namespace {
 const gcn::Color WEG_FARBE(204, 153, 102);
 const gcn::Color ROT(255, 0, 0);

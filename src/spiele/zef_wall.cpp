@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+template GfwSubMenuIfc* zef_spiel_neu<WallMenue>(int);
+
 namespace {
 const int UNTEN = 550;
 const int SCHUH_BREITE = 40;   // the shoe pictures, won and broken

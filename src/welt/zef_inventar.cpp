@@ -1,5 +1,5 @@
 #include "zef_inventar.h"
-#include "zef_minispiel.h"
+#include "zef_oberflaeche.h"
 
 #include "gfw_display.h"
 #include "gfw_error.h"
@@ -9,6 +9,7 @@
 #include "gfw_strings.h"
 #include "zef_farben.h"
 #include "zef_screens.h"
+#include "zef_spiele.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
 
@@ -27,16 +28,6 @@
 namespace {
 
 const int FIGUR_X = 80, FIGUR_Y = 100;
-
-struct TestZiel {
-    const char* name;
-    int screen;
-};
-const TestZiel TEST_ZIELE[9] = {
-    {"test_lab", ZEF_LABYRINTH}, {"test_kisten", ZEF_KISTEN}, {"test_wall", ZEF_WALL},
-    {"test_snake", ZEF_SCHLANGE}, {"test_burg", ZEF_BURG},    {"test_pilz", ZEF_PILZ},
-    {"test_seil", ZEF_SEIL},      {"test_clock", ZEF_CLOCK2}, {"test_bruch", ZEF_BRUCH},
-};
 
 std::string formatiert(const char* format, int wert)
 {
@@ -320,9 +311,12 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
 
     // the test bar of debug mode
     test_leiste.setSpacing(3, 0);
-    for (int k = 0; k < 9; ++k) {
-        knopfBauen(test_knoepfe[k], TEST_ZIELE[k].name);
-        test_leiste.add(&test_knoepfe[k]);
+    for (const ZefSpiel& spiel : ZEF_SPIELE_TABELLE) {
+        if (!spiel.test) continue;
+        test_knoepfe.push_back(std::make_unique<gcn::PressButton>());
+        test_ziele.push_back(spiel.screen);
+        knopfBauen(*test_knoepfe.back(), spiel.test);
+        test_leiste.add(test_knoepfe.back().get());
     }
     text_eingabe.setMaxBytes(11);
     test_leiste.add(&text_eingabe);
@@ -350,15 +344,15 @@ gcn::PressButton& InventarMenue::knopf(const std::string& name)
     };
     auto it = knoepfe.find(name);
     if (it != knoepfe.end()) return this->*(it->second);
-    for (int k = 0; k < 9; ++k)
-        if (name == TEST_ZIELE[k].name) return test_knoepfe[k];
+    for (auto& k : test_knoepfe)
+        if (name == k->getCaption()) return *k;
     gfw_assert_fail(__FILE__, __LINE__, "knopf(name)");
 }
 
 void InventarMenue::testLeisteAuffrischen()
 {
     int stufe = ggfw_settings.debug_enable;
-    for (auto& k : test_knoepfe) k.setVisible(stufe > 1);
+    for (auto& k : test_knoepfe) k->setVisible(stufe > 1);
     text_eingabe.setVisible(stufe > 0);
     text_knopf.setVisible(stufe > 0);
     test_leiste.setVisible(stufe > 0);
@@ -504,10 +498,10 @@ void InventarMenue::action(const gcn::ActionEvent& event)
     } else if (q == &text_knopf) {
         textZeigen();
     } else {
-        for (int k = 0; k < 9; ++k) {
-            if (q != &test_knoepfe[k]) continue;
-            if (ggfw_settings.debug_enable >= 3) ggfw_game_loop->showDialog(new ZefSeedDialog(TEST_ZIELE[k].screen));
-            else ggfw_menu_handler.callMenu(TEST_ZIELE[k].screen);
+        for (size_t k = 0; k < test_knoepfe.size(); ++k) {
+            if (q != test_knoepfe[k].get()) continue;
+            if (ggfw_settings.debug_enable >= 3) ggfw_game_loop->showDialog(new ZefSeedDialog(test_ziele[k]));
+            else ggfw_menu_handler.callMenu(test_ziele[k]);
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "gui/gfw_button.h"
 #include "gui/gfw_buttonbar.h"
 #include "gui/gfw_style.h"
-#include "zef_main.h"
+#include "zef_feld.h"
 
 #include <guichan/actionlistener.hpp>
 #include <guichan/image.hpp>
@@ -19,6 +19,7 @@
 #include <guichan/widgets/label.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,9 @@ private:
     gcn::PressButton bubble_top;
     gcn::PressButton bubble_spielen;
 
-    gcn::PressButton test_knoepfe[9];
+    // one button per game of the table that has a test name, and the screen it opens
+    std::vector<std::unique_ptr<gcn::PressButton>> test_knoepfe;
+    std::vector<int> test_ziele;
     gcn::ButtonVBar test_leiste;
     gcn::StyledTextField text_eingabe;
     gcn::PressButton text_knopf;

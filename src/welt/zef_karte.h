@@ -5,7 +5,7 @@
 // position, walking, revealing, loot, door and key, broken objects, the snake and
 // the end gate. Pure rules: no screen, no pictures, no texts.
 
-#include "zef_main.h"
+#include "zef_feld.h"
 #include "zef_richtung.h"
 #include "zef_zufall.h"
 

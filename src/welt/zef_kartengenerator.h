@@ -7,7 +7,7 @@
 // fame always give the same world.
 
 #include "zef_karte.h"
-#include "zef_main.h"
+#include "zef_feld.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "gfw_gameloop.h"
 #include "gfw_settings.h"
 #include "zef_farben.h"
-#include "zef_minispiel.h"
+#include "zef_oberflaeche.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"

@@ -6,7 +6,7 @@
 
 #include "gfw_menu.h"
 #include "gui/gfw_button.h"
-#include "zef_quest_regeln.h"
+#include "zef_quest_daten.h"
 
 #include <guichan/actionlistener.hpp>
 #include <guichan/image.hpp>

@@ -8,7 +8,7 @@
 #include "gfw_strings.h"
 #include "zef_karte.h"
 #include "zef_kartengenerator.h"
-#include "zef_minispiel.h"
+#include "zef_oberflaeche.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -28,10 +28,10 @@ int zef_spiel_fuer_inhalt(int code)
     case MonsterLab: return ZEF_LABYRINTH;
     case MonsterWall: return ZEF_WALL;
     case MonsterPilz: return ZEF_PILZ;
-    case MonsterClock: return ZEF_CLOCK;
-    case MonsterClock2: return ZEF_CLOCK2;
+    case MonsterClock: return ZEF_UHR;
+    case MonsterClock2: return ZEF_UHRTURM;
     case MonsterBruch: return ZEF_BRUCH;
-    case Truhe: return ZEF_FASS;
+    case Truhe: return ZEF_CODEKNACK;
     case Sack: return ZEF_SEIL;
     case Fass: return ZEF_KISTEN;
     case SchlangeSchlaeft: return ZEF_SCHLANGE;
@@ -236,18 +236,19 @@ gcn::Widget* StartMenue::getTopWidget()
 
 void StartMenue::auswerten()
 {
-    int r = gzef_spiel_ergebnis;
-    if (r == 2) hinweis(TXT_NEUE_AUSRUESTUNG_TITEL, TXT_NEUE_AUSRUESTUNG, gcn::Color(160, 160, 160));
+    const ZefSpielErgebnis r = gzef_spiel_ergebnis;
+    const bool gewonnen = r != ERGEBNIS_NICHTS;
+    if (r == ERGEBNIS_ERSTES_STUECK) hinweis(TXT_NEUE_AUSRUESTUNG_TITEL, TXT_NEUE_AUSRUESTUNG, gcn::Color(160, 160, 160));
     if (!spiel_laeuft) return;
-    if (monster_spiel && r != 0) {
+    if (monster_spiel && gewonnen) {
         --restmonster;
         gfw_debug(1, 4, "restmonster = %d", restmonster);
-    } else if (!monster_spiel && r == 0) {
+    } else if (!monster_spiel && !gewonnen) {
         kaputt_seit = gfw_time_s();
         gfw_debug(1, 4, "getTop - zeit kaputt %2d", static_cast<int>(kaputt_seit));
         gzef_karte.objekt_nach_spiel();
     }
-    if (r != 0) {
+    if (gewonnen) {
         if (restmonster != 0 || !monster_spiel) {
             if (schlangen_spiel) gzef_karte.schlange_besiegt();
             else gzef_karte.sieg_beute();

@@ -7,8 +7,8 @@
 #include "gfw_dialog.h"
 #include "gfw_menu.h"
 #include "gui/gfw_button.h"
-#include "zef_ergebnis.h"
-#include "zef_spielfeld_wid.h"
+#include "zef_ergebnis_anwenden.h"
+#include "zef_spielfeld_widget.h"
 
 #include <guichan/actionlistener.hpp>
 #include <guichan/image.hpp>
