@@ -37,17 +37,25 @@ test: build fuzz-smoke
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # A Debug build of its own with the address and undefined-behaviour sanitizers; every
-# finding ends the test that met it, so the headless tests pass only with no report.
-# The tests that need an X server stay out: the X libraries are not built for it.
+# finding ends the tests, so they pass only with no report. These are the headless tests
+# (the ones that need an X server are scripts around the release build). A sanitized
+# program takes seconds to start and to check for leaks at its end, so the tests run in
+# one process per job (gtest's shards) rather than one process per test.
 SAN_BUILD := $(BUILD)/sanitize
 SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps
 	@mkdir -p $(SAN_BUILD)
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)" > $(SAN_BUILD)/cmake.log 2>&1 || { cat $(SAN_BUILD)/cmake.log; exit 1; }
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target zef_tests
-	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -LE x11
+	@cd $(SAN_BUILD)/run && pids=""; for i in $$(seq 0 $$(($(JOBS) - 1))); do \
+	  GTEST_TOTAL_SHARDS=$(JOBS) GTEST_SHARD_INDEX=$$i $(SAN_ENV) ../zef_tests --gtest_brief=1 > ../tests_$$i.log 2>&1 & \
+	  pids="$$pids $$!"; done; \
+	fail=0; for p in $$pids; do wait $$p || fail=1; done; \
+	for i in $$(seq 0 $$(($(JOBS) - 1))); do tail -n 2 ../tests_$$i.log; done; \
+	if [ $$fail = 1 ]; then grep -h -A40 "FAILED\|runtime error\|ERROR: AddressSanitizer\|ERROR: LeakSanitizer" ../tests_*.log | head -n 200; \
+	  echo "sanitized tests failed; the logs are $(SAN_BUILD)/tests_*.log"; exit 1; fi
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

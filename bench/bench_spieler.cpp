@@ -14,6 +14,25 @@
 
 namespace {
 
+// n profiles in memory and in the player file, the first of them the current player;
+// every seventh has freed a world.
+void profile_speichern(int n)
+{
+    zef_spieler_dateien_vergessen();
+    gzef_alle_spieler.clear();
+    for (int i = 0; i < n; ++i) {
+        Spieler s;
+        s.name = "Kind " + std::to_string(i);
+        s.level = 1 + i % 40;
+        s.gold = i % 977;
+        s.befriedet_am = i % 7 ? 0 : 1700000000 + i;
+        gzef_alle_spieler.emplace(s.name, s);
+    }
+    gzef_aktueller_spieler = gzef_alle_spieler.begin()->second;
+    aktuellen_namen_speichern();
+    spieler_speichern();
+}
+
 // A folder of its own with a player file of n profiles; no real profile is touched.
 std::string ordner_mit_profilen(int n)
 {
@@ -22,17 +41,7 @@ std::string ordner_mit_profilen(int n)
     std::string ordner = std::string(o ? o : "/tmp") + "/";
     ggfw_settings.all_users_root = ordner;
     ggfw_settings.user_root = ordner;
-    zef_spieler_dateien_vergessen();
-    gzef_alle_spieler.clear();
-    for (int i = 0; i < n; ++i) {
-        Spieler s;
-        s.name = "Kind " + std::to_string(i);
-        s.level = 1 + i % 40;
-        s.gold = i % 977;
-        gzef_alle_spieler.emplace(s.name, s);
-    }
-    gzef_aktueller_spieler = gzef_alle_spieler.begin()->second;
-    spieler_speichern();
+    profile_speichern(n);
     return ordner;
 }
 
@@ -79,21 +88,10 @@ BENCHMARK(BM_SpielerSpeichern)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 namespace {
 
 // Writes a player file of n profiles into the all-users folder of the settings at hand,
-// the first of them the current player, and forgets it all as a program start would.
+// and forgets it all as a program start would.
 void datei_mit_profilen(int n)
 {
-    zef_spieler_dateien_vergessen();
-    gzef_alle_spieler.clear();
-    for (int i = 0; i < n; ++i) {
-        Spieler s;
-        s.name = "Kind " + std::to_string(i);
-        s.level = 1 + i % 40;
-        s.befriedet_am = i % 7 ? 0 : 1700000000 + i;
-        gzef_alle_spieler.emplace(s.name, s);
-    }
-    gzef_aktueller_spieler = gzef_alle_spieler.begin()->second;
-    aktuellen_namen_speichern();
-    spieler_speichern();
+    profile_speichern(n);
     gzef_alle_spieler.clear();
     gzef_aktueller_spieler = Spieler();
     zef_spieler_dateien_vergessen();

@@ -112,25 +112,18 @@ std::vector<Shot> zef_alle_shots()
                          m->namensFeld().setText("Léa Müller");
                          h.frames(3);
                      }});
-    shots.push_back({"players_name_refused", [selection](ZefHeadless& h) {
-                         SpielerMenue* m = selection(h);
-                         m->knopf("neu").pressIfEnabled();
-                         h.frames(2);
-                         m->namensFeld().setText("Anna");
-                         h.frames(2);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(3);
-                     }});
+    auto name_eingeben = [selection](ZefHeadless& h, const char* name) {
+        SpielerMenue* m = selection(h);
+        m->knopf("neu").pressIfEnabled();
+        h.frames(2);
+        m->namensFeld().setText(name);
+        h.frames(2);
+        h.key(gcn::Key::ENTER);
+        h.frames(3);
+    };
+    shots.push_back({"players_name_refused", [name_eingeben](ZefHeadless& h) { name_eingeben(h, "Anna"); }});
     // a sign the keyboard cannot hand on whole ('^' stands for it) is refused in words of its own
-    shots.push_back({"players_name_sign_refused", [selection](ZefHeadless& h) {
-                         SpielerMenue* m = selection(h);
-                         m->knopf("neu").pressIfEnabled();
-                         h.frames(2);
-                         m->namensFeld().setText("^Emo");
-                         h.frames(2);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(3);
-                     }});
+    shots.push_back({"players_name_sign_refused", [name_eingeben](ZefHeadless& h) { name_eingeben(h, "^Emo"); }});
     shots.push_back({"players_delete_dialog", [selection](ZefHeadless& h) {
                          SpielerMenue* m = selection(h);
                          m->knopf("loeschen").pressIfEnabled();
