@@ -53,7 +53,9 @@ if [ -z "$win" ]; then bad "window did not open: $(cat "$home/out.txt")"; exit 1
 title=$(xdotool getwindowname "$win")
 expected="$(grep '^999 ' "$RUN_DIR/data/zef.en.txt" | cut -c5-)2.1.0 - Allegro"
 [ "$title" = "$expected" ] && ok "window title '$title'" || bad "window title '$title', expected '$expected'"
-xdotool key Print; sleep 1
+xdotool key Print
+# the picture gets its name only when it is complete
+for i in $(seq 100); do [ -e "$root/screenshots/zef_0002.png" ] && break; sleep 0.1; done
 shot=$(ls "$root/screenshots/" 2>/dev/null | head -n 1)
 [ "$shot" = "zef_0002.png" ] && ok "Print Screen wrote $shot" || bad "no screenshot zef_0002.png (found '$shot')"
 grep -q "counter *= *2" "$root/user.ini" 2>/dev/null && ok "screenshot counter stored" || bad "screenshot counter not in user.ini"
