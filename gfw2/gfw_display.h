@@ -8,6 +8,8 @@
 
 #include <string>
 
+class GfwSoundBackendIfc;
+
 class GfwDisplayIfc {
 public:
     virtual ~GfwDisplayIfc();
@@ -23,6 +25,8 @@ public:
     virtual bool saveScreenshot(const std::string& path) = 0;
     // The frame the GUI draws into.
     virtual BITMAP* getBuffer() = 0;
+    // Where this display's sound goes: the library's mixer beside a window, a recorder headless.
+    virtual GfwSoundBackendIfc* soundBackend() = 0;
 
     gcn::Font* getDefaultFont() const { return default_font; }
     gcn::Font* getSystemFont() const { return system_font; }

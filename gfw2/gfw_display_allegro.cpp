@@ -4,6 +4,7 @@
 #include "gfw_error.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gfw_sound.h"
 
 #include <guichan/gui.hpp>
 #include <guichan/image.hpp>
@@ -21,6 +22,7 @@ static void allegro_box(const char* msg) { allegro_message("%s\n", msg); }
 
 GfwDisplayAllegro::~GfwDisplayAllegro()
 {
+    ggfw_sound.release(&sound);
     if (input) gfw_mouse_recording(false);
     if (buffer) destroy_bitmap(buffer);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);

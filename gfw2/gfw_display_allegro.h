@@ -2,6 +2,7 @@
 #define GFW_DISPLAY_ALLEGRO_H
 
 #include "gfw_display.h"
+#include "gfw_sound_allegro.h"
 #include "gui/gfw_graphics.h"
 #include "gui/gfw_input.h"
 
@@ -19,6 +20,7 @@ public:
     void present() override;
     bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
+    GfwSoundBackendIfc* soundBackend() override { return &sound; }
 
 protected:
     // Steps shared with the OpenGL display.
@@ -31,6 +33,7 @@ protected:
     gcn::AlphaImageLoader* image_loader = nullptr;
     gcn::AlphaGraphics* graphics = nullptr;
     gcn::AllegroInputRepeat* input = nullptr;
+    GfwSoundAllegro sound;
 };
 
 // A small window of its own with a text and one button, shown until the button, Enter,

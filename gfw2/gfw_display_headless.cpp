@@ -1,6 +1,7 @@
 #include "gfw_display_headless.h"
 
 #include "gfw_error.h"
+#include "gfw_sound.h"
 
 #include <guichan/image.hpp>
 
@@ -17,6 +18,7 @@ void gfw_headless_allegro_init()
 
 GfwDisplayHeadless::~GfwDisplayHeadless()
 {
+    ggfw_sound.release(&recorder);
     if (buffer) destroy_bitmap(buffer);
     if (shown) destroy_bitmap(shown);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);

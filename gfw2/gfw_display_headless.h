@@ -2,6 +2,7 @@
 #define GFW_DISPLAY_HEADLESS_H
 
 #include "gfw_display.h"
+#include "gfw_sound.h"
 #include "gui/gfw_graphics.h"
 
 #include <guichan/input.hpp>
@@ -41,6 +42,8 @@ public:
     void present() override;
     bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
+    GfwSoundBackendIfc* soundBackend() override { return &recorder; }
+    GfwSoundRecorder& soundRecorder() { return recorder; }
 
     GfwQueueInput& input() { return *queue_input; }
     // The last presented frame.
@@ -56,6 +59,7 @@ private:
     gcn::AlphaGraphics* graphics = nullptr;
     GfwQueueInput* queue_input = nullptr;
     int frames = 0;
+    GfwSoundRecorder recorder;
 };
 
 // Starts Allegro without a system driver, as far as headless drawing needs it.

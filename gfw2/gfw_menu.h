@@ -1,6 +1,8 @@
 #ifndef GFW_MENU_H
 #define GFW_MENU_H
 
+#include "gfw_sound.h"
+
 #include <guichan/keyevent.hpp>
 #include <guichan/widget.hpp>
 
@@ -22,6 +24,9 @@ public:
     // says no here is drawn again after input, a screen or dialog change, a console
     // line or a caret that blinks, and not in between.
     virtual bool animates() { return false; }
+    // The music loop of the screen (a number the game gave the sound), or
+    // GfwSound::MusicNone, MusicKeep or MusicDefault.
+    virtual int music() { return GfwSound::MusicDefault; }
 };
 
 class GfwMenuHandlerIfc {

@@ -7,6 +7,7 @@
 #include "gfw_random.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_klang.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -67,6 +68,7 @@ int main()
         gfw_remove_stale_temp_files(ggfw_settings.all_users_root);
         ggfw_string_mgr.init("lang.ini");
         gfw_display_open();
+        zef_klang_starten();
         zef_register_screens();
         ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
         GfwNullLoop null_loop;

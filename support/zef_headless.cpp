@@ -6,6 +6,7 @@
 #include "gfw_platform.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_klang.h"
 #include "zef_screens.h"
 
 #include <cstdlib>
@@ -58,6 +59,7 @@ ZefHeadless::ZefHeadless(const std::string& run_dir, const std::string& language
     display->open(800, 600, 2, false);
     display->loadFonts();
     gcn::Widget::setGlobalFont(display->getDefaultFont());
+    zef_klang_starten();
     ggfw_menu_handler.reset();
     if (register_screens) {
         zef_register_screens();

@@ -205,5 +205,18 @@ walk "the main menu" 1 Escape Return
 xdotool key Escape
 if wait_gone; then game_pid=""; else bad "keys: the game did not end"; kill -9 $game_pid; game_pid=""; fi
 
+# 6. sound without a device (asked for one that no machine has): the game plays on, one
+# line in the log, nothing on the terminal, and M is remembered
+rm -rf "$root"; mkdir -p "$root"
+printf '[sound]\ndevice = zef_no_such_device\n' > "$root/user.ini"
+start_game
+[ -n "$win" ] && ok "no sound device: the window opens" || bad "no sound device: no window: $(cat "$home/out.txt")"
+n=$(grep -c "sound: no sound device" "$root/zef.log" 2>/dev/null)
+[ "$n" = 1 ] && ok "no sound device: one line in the log" || bad "no sound device: $n lines in the log"
+[ ! -s "$home/out.txt" ] && ok "no sound device: nothing on the terminal" || bad "on the terminal: $(head -n 3 "$home/out.txt")"
+xdotool key m; sleep 0.5
+grep -q "^on *= *0" "$root/user.ini" && ok "M switched the sound off and stored it" || bad "M not stored: $(cat "$root/user.ini")"
+kill -9 $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
+
 echo "window tests: $passed passed, $fail failed"
 [ $fail = 0 ]

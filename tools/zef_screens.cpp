@@ -93,6 +93,22 @@ std::vector<Shot> zef_alle_shots()
                          h.key(gcn::Key::PRINT_SCREEN);
                          h.frames(3);
                      }});
+    // M over the main menu: the speaker says the sound is off, then on again over the world
+    shots.push_back({"sound_off", [players](ZefHeadless& h) {
+                         players(h);
+                         h.key('m');
+                         h.frames(2);
+                     }});
+    shots.push_back({"sound_on_world", [](ZefHeadless& h) {
+                         h.frames(2);
+                         spieler_anlegen("Mia");
+                         ggfw_random.seed_mt(7);
+                         ggfw_menu_handler.callMenu(ZEF_START);
+                         h.frames(3);
+                         h.key('m');
+                         h.key('m');
+                         h.frames(2);
+                     }});
     // the message of a second copy, as its own small window shows it
     shots.push_back({"second_copy", [](ZefHeadless& h) {
                          h.frames(2);
