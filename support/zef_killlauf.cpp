@@ -14,6 +14,7 @@
 #include <ctime>
 #include <random>
 #include <vector>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,11 +63,13 @@ ZefEintrag aufgabe(int nummer)
     return e;
 }
 
-[[noreturn]] void kind(int profile, int erster, int erste_aufgabe, int melden)
+[[noreturn]] void kind(int profile, int erster, int bereit, int erste_aufgabe, int melden)
 {
-    // retirements carry today's date, which the next start compares with the file's
     gfw_time_set_s(-1);
     frisch_laden();
+    // the files are read: from here on every moment falls into the stores
+    if (write(bereit, "x", 1) != 1) _exit(1);
+    close(bereit);
     ZefHistorienDatei historie(historie_ordner(), stamm_name(0), HISTORIE_GRENZE);
     int aufgabe_nr = erste_aufgabe;
     for (int n = erster;; ++n) {
@@ -145,23 +148,38 @@ ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed)
     // one round of the child stores five files and appends twenty records
     const long runde_us = 5 * e.us_pro_speichern + AUFGABEN_PRO_RUNDE * e.us_pro_anhaengen + 1000;
     for (e.kills = 0; e.kills < kills; ++e.kills) {
-        int rohr[2];
-        if (pipe(rohr) != 0) {
+        std::fflush(nullptr);
+        // bereit: the child has read the files; rohr: each append that returned
+        int bereit[2], rohr[2];
+        if (pipe(bereit) != 0) {
             e.erster_fehler = "pipe failed";
             break;
         }
-        std::fflush(nullptr);
+        if (pipe(rohr) != 0) {
+            close(bereit[0]);
+            close(bereit[1]);
+            e.erster_fehler = "pipe failed";
+            break;
+        }
         pid_t pid = fork();
         if (pid < 0) {
             e.erster_fehler = "fork failed";
             break;
         }
         if (pid == 0) {
+            close(bereit[0]);
             close(rohr[0]);
-            kind(profile, naechster, aufgaben, rohr[1]);
+            kind(profile, naechster, bereit[1], aufgaben, rohr[1]);
         }
         close(rohr[1]);
-        usleep(static_cast<useconds_t>(5000 + zufall() % (3 * runde_us)));
+        // the kill falls at a random moment of the stores, however long the child took to
+        // read the files on a busy machine (waiting at most ten seconds for it)
+        close(bereit[1]);
+        struct pollfd warte = {bereit[0], POLLIN, 0};
+        char c;
+        if (poll(&warte, 1, 10000) == 1 && read(bereit[0], &c, 1) == 1)
+            usleep(static_cast<useconds_t>(zufall() % (3 * runde_us)));
+        close(bereit[0]);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
