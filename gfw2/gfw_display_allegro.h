@@ -18,7 +18,7 @@ public:
     int getWidth() override { return gfx_driver ? SCREEN_W : 0; }
     int getHeight() override { return gfx_driver ? SCREEN_H : 0; }
     void present() override;
-    void saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
     GfwSoundBackendIfc* soundBackend() override { return &sound; }
 

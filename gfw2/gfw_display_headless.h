@@ -40,7 +40,7 @@ public:
     int getWidth() override { return buffer ? buffer->w : 0; }
     int getHeight() override { return buffer ? buffer->h : 0; }
     void present() override;
-    void saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
     GfwSoundBackendIfc* soundBackend() override { return &recorder; }
     GfwSoundRecorder& soundRecorder() { return recorder; }
