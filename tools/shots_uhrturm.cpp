@@ -1,5 +1,5 @@
-// The clock maze: the rules, each stage's wall of clocks, a bump, the walk on the roof,
-// and a won and a lost game, all climbed with the cursor keys.
+// The clock maze: the rules, each stage's wall of clocks, a bump, the notes after a wrong
+// clock, the walk on the roof, and a won and a lost game, all climbed with the cursor keys.
 #include "zef_screens_shots.h"
 
 #include "zef_uhrturm.h"
@@ -32,6 +32,25 @@ void shots_uhrturm(std::vector<Shot>& shots)
                          zef_turm_waende(h, m, 1);
                          zef_turm_klettern(h, m, false);
                          for (int k = 0; k < 3; ++k) h.key(gcn::Key::LEFT), h.frames(1);
+                     }});
+    // a wrong clock at each stage: the right time worked out beside the question
+    shots.push_back({"maze_note", [](ZefHeadless& h) {
+                         Clock2Menue* m = turm(h, 18, 4);
+                         zef_turm_waende(h, m, 1);
+                         zef_turm_klettern(h, m, false);
+                         h.frames(2);
+                     }});
+    shots.push_back({"maze_note_digital", [](ZefHeadless& h) {
+                         Clock2Menue* m = turm(h, 20, 6);
+                         zef_turm_waende(h, m, 4);
+                         zef_turm_klettern(h, m, false);
+                         h.frames(2);
+                     }});
+    shots.push_back({"maze_note_durations", [](ZefHeadless& h) {
+                         Clock2Menue* m = turm(h, 22, 7);
+                         zef_turm_waende(h, m, 6);
+                         zef_turm_klettern(h, m, false);
+                         h.frames(2);
                      }});
     shots.push_back({"maze_roof", [](ZefHeadless& h) {
                          Clock2Menue* m = turm(h, 18, 5);

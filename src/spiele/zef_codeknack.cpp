@@ -131,6 +131,7 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
     p_kreuz_image = bild("data/mm_kreuz.png", "p_kreuz_image");
     p_ring_image = bild("data/ring_1.png", "p_ring_image");
     k.erzeugen(gzef_aktueller_spieler.ringe, jetzt());
+    geraten_zeit = k.start_zeit;
 
     widget.setBaseColor(gcn::Color(216, 208, 176, 255));
     add(&widget, 275, 40);
@@ -167,6 +168,8 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
     escape_knopf = &verlassen;
     // the countdown leaves for the map by itself (ergebnisLogik), Enter returns
     ende_art = EndeBleibt;
+    // left of the code the board shows under its rows after a lost game
+    notizStellen(20, widget.getY() + 450, widget.getX() - 25);
 }
 
 void FassOeffnenMenue::aktivieren()
@@ -193,7 +196,12 @@ void FassOeffnenMenue::enter()
 
 void FassOeffnenMenue::raten()
 {
-    if (!k.pruefen(jetzt())) return;
+    long t = jetzt();
+    if (!k.pruefen(t)) return;
+    aufgabeMelden(zef_code_aufgabe(k, t - geraten_zeit));
+    geraten_zeit = t;
+    // the board shows the code under its last row; the note says what it is
+    if (k.zustand == CodeZustand::Verloren) loesungZeigen(zef_code_loesung());
     if (!k.vorbei()) {
         leiste.setY(leiste.getY() + CodeKnackWidget::Zelle);
     } else {

@@ -56,6 +56,7 @@ private:
     void raten();
 
     CodeKnack k;
+    long geraten_zeit = 0;   // the last check, or the start
     CodeKnackWidget widget;
     gcn::ButtonHBar leiste;
     gcn::FadingImageButton pruefen, leeren;
