@@ -115,7 +115,9 @@ void shots_bruch(std::vector<Shot>& shots)
     shots.push_back({"fraction_multiplying_wrong", [](ZefHeadless& h) {
                          BruchMenue* m = bruch(h, 25, 2, 14);
                          antworten(h, m, true);
-                         antworten(h, m, false);
+                         BruchSpiel& b = m->spiel();
+                         tippen(h, std::to_string(b.rechterZaehler() + 1) + "\n" + std::to_string(b.rechterNenner()) + "\n");
+                         h.frames(3);
                      }});
     // a sum typed right and reduced wrong: the note shows the reducing
     shots.push_back({"fraction_reduced_wrong", [](ZefHeadless& h) {
