@@ -47,7 +47,9 @@ void pruefen(const ZefLoesung& l, const Erwartet& e, const std::string& wo)
 {
     EXPECT_EQ(e.zeilen, zeilen(l)) << wo;
     EXPECT_EQ(e.bild, l.bild) << wo;
-    if (e.bild != Bild::Keins) EXPECT_EQ(std::make_pair(e.a, e.b), std::make_pair(l.a, l.b)) << wo;
+    if (e.bild != Bild::Keins) {
+        EXPECT_EQ(std::make_pair(e.a, e.b), std::make_pair(l.a, l.b)) << wo;
+    }
 }
 
 class Loesungen : public ::testing::Test {
@@ -366,8 +368,9 @@ TEST_F(Loesungen, RopeWayRunsFromTheStartPastEveryNailToTheGoal)
                 EXPECT_EQ(1, std::abs(l.weg[k].first - l.weg[k - 1].first) + std::abs(l.weg[k].second - l.weg[k - 1].second));
             for (int x = 0; x < SeilSpiel::Spalten; ++x)
                 for (int y = 0; y < SeilSpiel::Zeilen; ++y)
-                    if (s.gebaut(x, y).nagel)
+                    if (s.gebaut(x, y).nagel) {
                         EXPECT_NE(l.weg.end(), std::find(l.weg.begin(), l.weg.end(), std::make_pair(x, y)));
+                    }
         }
     }
 }

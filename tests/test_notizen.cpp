@@ -1,6 +1,6 @@
 // Notes after a miss change nothing of a game: every game, played from a fixed seed with
 // the same wrong answers, ends the same and leaves the same next random number with the
-// notes on as with them off; and each of these misses does show its note.
+// notes on as with them off; and each of these misses sounds and shows its note.
 #include "zef_minispiel.h"
 #include "zef_screens_shots.h"
 #include "zef_test_basis.h"
@@ -24,6 +24,7 @@ struct Lauf {
     std::string stand;
     std::vector<std::string> aufgaben;
     bool notiz = false;
+    int richtig_klaenge = 0, falsch_klaenge = 0;
 };
 
 // The shot's game with its misses, then on without a key until it ends or two minutes pass.
@@ -40,6 +41,10 @@ Lauf spielen(const Shot& shot, int screen, bool notizen)
         if (!m) return l;
         l.notiz = m->notiz().isVisible();
         for (int f = 0; f < 40 * 120 && !m->istErgebnis(); ++f) h.frame();
+        for (int k : h.display->soundRecorder().cues) {
+            l.richtig_klaenge += k == KlangRichtig;
+            l.falsch_klaenge += k == KlangFalsch;
+        }
         const Spieler& s = gzef_aktueller_spieler;
         const ZefErgebnis& e = m->letztesErgebnis();
         for (long wert : std::initializer_list<long>{m->istErgebnis(), e.gewonnen, e.punkte, e.zaehler_delta, static_cast<long>(gzef_spiel_ergebnis), s.level,
@@ -77,6 +82,9 @@ TEST(Notizen, EveryGamePlaysTheSameWithAndWithoutThem)
         bool falsch = false;
         for (const std::string& a : mit.aufgaben) falsch = falsch || a.find(" x ") != std::string::npos;
         EXPECT_TRUE(falsch) << f.shot << ": a miss reached the history";
+        // one cue per answer; a wall's bricks, checked at once, share theirs
+        EXPECT_GE(mit.falsch_klaenge, 1) << f.shot;
+        EXPECT_LE(mit.richtig_klaenge + mit.falsch_klaenge, static_cast<int>(mit.aufgaben.size())) << f.shot;
         EXPECT_EQ(mit.stand, ohne.stand) << f.shot;
         EXPECT_EQ(mit.aufgaben, ohne.aufgaben) << f.shot;
     }

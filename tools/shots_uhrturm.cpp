@@ -34,24 +34,17 @@ void shots_uhrturm(std::vector<Shot>& shots)
                          for (int k = 0; k < 3; ++k) h.key(gcn::Key::LEFT), h.frames(1);
                      }});
     // a wrong clock at each stage: the right time worked out beside the question
-    shots.push_back({"maze_note", [](ZefHeadless& h) {
-                         Clock2Menue* m = turm(h, 18, 4);
-                         zef_turm_waende(h, m, 1);
-                         zef_turm_klettern(h, m, false);
-                         h.frames(2);
-                     }});
-    shots.push_back({"maze_note_digital", [](ZefHeadless& h) {
-                         Clock2Menue* m = turm(h, 20, 6);
-                         zef_turm_waende(h, m, 4);
-                         zef_turm_klettern(h, m, false);
-                         h.frames(2);
-                     }});
-    shots.push_back({"maze_note_durations", [](ZefHeadless& h) {
-                         Clock2Menue* m = turm(h, 22, 7);
-                         zef_turm_waende(h, m, 6);
-                         zef_turm_klettern(h, m, false);
-                         h.frames(2);
-                     }});
+    const struct {
+        const char* name;
+        int handschuhe, seed, waende;
+    } notizen[] = {{"maze_note", 18, 4, 1}, {"maze_note_digital", 20, 6, 4}, {"maze_note_durations", 22, 7, 6}};
+    for (const auto& n : notizen)
+        shots.push_back({n.name, [n](ZefHeadless& h) {
+                             Clock2Menue* m = turm(h, n.handschuhe, n.seed);
+                             zef_turm_waende(h, m, n.waende);
+                             zef_turm_klettern(h, m, false);
+                             h.frames(2);
+                         }});
     shots.push_back({"maze_roof", [](ZefHeadless& h) {
                          Clock2Menue* m = turm(h, 18, 5);
                          zef_turm_waende(h, m, 2);

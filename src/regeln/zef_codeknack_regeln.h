@@ -70,8 +70,9 @@ public:
     int ringe_start = 0;
 };
 
-// The row checked last as the practice history keeps it: "guess 3", the pegs by their
-// keys 1 to 6 and the marks, "1243 2b1w"; right when it cracked the code.
+// The game at its end as the practice history keeps it: the rows it took, "guess 3",
+// and the last row's pegs by their keys 1 to 6 with its marks, "1243 2b1w"; right when
+// it cracked the code.
 ZefAufgabe zef_code_aufgabe(const CodeKnack& k, long ms);
 // After a lost game: the line beside the code the board shows under its last row.
 ZefLoesung zef_code_loesung();

@@ -131,7 +131,6 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
     p_kreuz_image = bild("data/mm_kreuz.png", "p_kreuz_image");
     p_ring_image = bild("data/ring_1.png", "p_ring_image");
     k.erzeugen(gzef_aktueller_spieler.ringe, jetzt());
-    geraten_zeit = k.start_zeit;
 
     widget.setBaseColor(gcn::Color(216, 208, 176, 255));
     add(&widget, 275, 40);
@@ -198,8 +197,8 @@ void FassOeffnenMenue::raten()
 {
     long t = jetzt();
     if (!k.pruefen(t)) return;
-    aufgabeMelden(zef_code_aufgabe(k, t - geraten_zeit));
-    geraten_zeit = t;
+    // the code is one task, not one per row: a guess that narrows it down is no miss
+    if (k.vorbei()) aufgabeMelden(zef_code_aufgabe(k, t - k.start_zeit));
     // the board shows the code under its last row; the note says what it is
     if (k.zustand == CodeZustand::Verloren) loesungZeigen(zef_code_loesung());
     if (!k.vorbei()) {

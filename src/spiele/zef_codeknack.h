@@ -56,7 +56,6 @@ private:
     void raten();
 
     CodeKnack k;
-    long geraten_zeit = 0;   // the last check, or the start
     CodeKnackWidget widget;
     gcn::ButtonHBar leiste;
     gcn::FadingImageButton pruefen, leeren;

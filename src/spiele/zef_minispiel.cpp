@@ -395,7 +395,9 @@ void ZefMiniSpiel::spielBeenden(const ZefErgebnis& e, long ende, bool zweiter_sp
     if (beendet) return;
     beendet = true;
     ergebnis = e;
+    const int level = gzef_aktueller_spieler.level;
     zef_ergebnis_anwenden(e, zweiter_spieler);
+    level_auf = gzef_aktueller_spieler.level > level;
     if (gzef_spielende_hook) gzef_spielende_hook(spiel_key, e.gewonnen, e.mit_erfahrung ? e.punkte : 0);
     if (e.zaehler_delta != 0) ausruestungZeigen(e.zaehler, e.zaehler_delta);
     if (trank_leiste) trank_leiste->aktualisieren();
@@ -411,6 +413,14 @@ void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
     figurSetzen(0);
     figur_icon.setVisible(true);
     tafelZeigen();
+    // a new level outshines the win it came with
+    zef_klang(level_auf ? KlangLevel : g ? KlangGewonnen : KlangVerloren);
+}
+
+void ZefMiniSpiel::restSekundenHoeren(int sekunden)
+{
+    if (sekunden != tick_sekunde && sekunden >= 1 && sekunden <= 5) zef_klang(KlangTick);
+    tick_sekunde = sekunden;
 }
 
 void ZefMiniSpiel::tafelZeigen()
@@ -447,6 +457,7 @@ void ZefMiniSpiel::aufgabeMelden(const ZefAufgabe& a, const ZefLoesung* loesung)
 
 void ZefMiniSpiel::aufgabenMelden(const std::vector<ZefAufgabe>& aufgaben, const ZefLoesung* loesung)
 {
+    if (aufgaben.empty()) return;
     bool alle_richtig = true;
     for (const ZefAufgabe& a : aufgaben) {
         alle_richtig = alle_richtig && a.richtig;
@@ -454,6 +465,7 @@ void ZefMiniSpiel::aufgabenMelden(const std::vector<ZefAufgabe>& aufgaben, const
                   a.richtig ? "richtig" : "falsch", a.ms);
         if (gzef_aufgaben_hook) gzef_aufgaben_hook(spiel_key, a);
     }
+    zef_antwort_klang(alle_richtig);
     if (!alle_richtig && loesung) notizZeigen(*loesung, ZefNotiz::Dauer);
 }
 
