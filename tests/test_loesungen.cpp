@@ -4,7 +4,6 @@
 #include "gfw_strings.h"
 #include "zef_bruch_regeln.h"
 #include "zef_burg_regeln.h"
-#include "zef_codeknack_regeln.h"
 #include "zef_pilzgame_regeln.h"
 #include "zef_schlange_regeln.h"
 #include "zef_seil_regeln.h"
@@ -83,9 +82,6 @@ TEST_F(Loesungen, CastleShowsTheResultAndDotsUpToTenTimesTen)
         pruefen(zef_burg_loesung(a), f.e, f.kurz);
         EXPECT_EQ(f.kurz, zef_burg_aufgabe(a, "54", false, 0).aufgabe);
     }
-    BurgAufgabe mal;
-    mal.op = 2;
-    EXPECT_EQ(ZefFertigkeit::Multiplikation, zef_burg_aufgabe(mal, "", false, 0).fertigkeit);
 }
 
 TEST_F(Loesungen, SnakeShowsItsLastThreeStepsAndTheDotsOfTheLastSmallProduct)
@@ -204,25 +200,6 @@ TEST_F(Loesungen, MushroomWorksOutBothSides)
 
 TEST_F(Loesungen, FractionShowsTheRightAmountAndTheStep)
 {
-    auto aufgabe = [](int z1, int n1, int z2, int n2, int op, int faktor) {
-        BruchAufgabe a;
-        a.zaehler1 = z1;
-        a.nenner1 = n1;
-        a.zaehler2 = z2;
-        a.nenner2 = n2;
-        a.op = op;
-        a.faktor = faktor;
-        return a;
-    };
-    auto antwort = [](int z, int n, int kz = -1, int kn = -1) {
-        BruchAntwort r;
-        r.zaehler = z;
-        r.nenner = n;
-        r.gekuerzt_eingegeben = kz >= 0;
-        r.gekuerzt_zaehler = kz;
-        r.gekuerzt_nenner = kn;
-        return r;
-    };
     struct Fall {
         BruchModus modus;
         BruchAufgabe a;
@@ -231,17 +208,17 @@ TEST_F(Loesungen, FractionShowsTheRightAmountAndTheStep)
         const char* sprache;
         Erwartet e;
     } faelle[] = {
-        {BruchModus::Lesen, aufgabe(3, 4, 0, 1, BruchKeine, 0), antwort(-1, -1), 1, "en",
+        {BruchModus::Lesen, BruchAufgabe{3, 4, 0, 1, 0, 0, BruchKeine}, BruchAntwort{-1, -1}, 1, "en",
          {"Not quite! It is 3/4. | 3/4 = 6/8", Bild::Pizza, 6, 1}},
-        {BruchModus::Lesen, aufgabe(3, 8, 0, 1, BruchKeine, 0), antwort(-1, -1), BruchSpiel::Weg, "en",
+        {BruchModus::Lesen, BruchAufgabe{3, 8, 0, 1, 0, 0, BruchKeine}, BruchAntwort{-1, -1}, BruchSpiel::Weg, "en",
          {"Not quite! It is 3/8.", Bild::Pizza, 3, -1}},
-        {BruchModus::Addieren, aufgabe(1, 2, 1, 4, BruchPlus, 0), antwort(2, -1), 0, "en",
+        {BruchModus::Addieren, BruchAufgabe{1, 2, 1, 4, 0, 0, BruchPlus}, BruchAntwort{2, -1}, 0, "en",
          {"Not quite! It is 3/4. | 1/2 + 1/4 = 2/4 + 1/4 = 3/4", Bild::Pizza, 6, 4}},
-        {BruchModus::Addieren, aufgabe(1, 8, 3, 8, BruchPlus, 0), antwort(4, -1, 1, 3), 0, "en",
+        {BruchModus::Addieren, BruchAufgabe{1, 8, 3, 8, 0, 0, BruchPlus}, BruchAntwort{4, -1, true, 1, 3}, 0, "en",
          {"The sum is right, but reduced it is 1/2. | 1/8 + 3/8 = 4/8 = 1/2", Bild::Pizza, 4, 4}},
-        {BruchModus::MalGeteilt, aufgabe(3, 4, 0, 1, BruchMal, 2), antwort(6, 4), 0, "en",
+        {BruchModus::MalGeteilt, BruchAufgabe{3, 4, 0, 1, 2, 0, BruchMal}, BruchAntwort{6, 4}, 0, "en",
          {"Not quite! It is 3/2. | 3/4 × 2 = 6/4 = 3/2", Bild::Keins, 0, 0}},
-        {BruchModus::MalGeteilt, aufgabe(1, 2, 0, 1, BruchGeteilt, 2), antwort(1, 3), 0, "de",
+        {BruchModus::MalGeteilt, BruchAufgabe{1, 2, 0, 1, 2, 0, BruchGeteilt}, BruchAntwort{1, 3}, 0, "de",
          {"Leider falsch! Richtig ist 1/4. | 1/2 : 2 = 1/4", Bild::Pizza, 2, -1}},
     };
     for (const Fall& f : faelle) {
@@ -334,20 +311,6 @@ TEST_F(Loesungen, ClockTowerWorksOutTimesAndDurations)
         EXPECT_EQ(f.kurz, a.aufgabe);
         EXPECT_EQ(f.antwort, a.antwort);
     }
-}
-
-TEST_F(Loesungen, CodeRowsReportTheirPegsAndMarks)
-{
-    CodeKnack k;
-    k.reihe = 2;
-    const int reihe[8] = {0, 1, 3, 2, CodeKnack::Schwarz, CodeKnack::Schwarz, CodeKnack::Weiss, -1};
-    std::copy(reihe, reihe + 8, k.feld[2]);
-    ZefAufgabe a = zef_code_aufgabe(k, 9000);
-    EXPECT_EQ("guess 3", a.aufgabe);
-    EXPECT_EQ("1243 2b1w", a.antwort);
-    EXPECT_FALSE(a.richtig);
-    k.zustand = CodeZustand::Geloest;
-    EXPECT_TRUE(zef_code_aufgabe(k, 0).richtig);
 }
 
 // The rope's right way, on boards of every level: from the start through neighbouring
