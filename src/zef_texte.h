@@ -180,6 +180,15 @@ enum ZefTextId {
     TXT_NEIN = 3009,
     TXT_SPIELER_ZEILE = 3010,
     TXT_INV_NAME_GOLD = 3011,   // + row of the right column: gold, potions, rings, bracelets, amulets, snake
+    TXT_NOTIZ_REST = 4200,          // %s %d: the division written out, what is left over
+    TXT_NOTIZ_PASST = 4201,         // %s: the division written out
+    TXT_NOTIZ_NICHT_GLEICH = 4202,
+    TXT_NOTIZ_GLEICH = 4203,
+    TXT_NOTIZ_DEINE = 4204,         // under the child's pizza
+    TXT_NOTIZ_RICHTIGE = 4205,      // under the right one
+    TXT_NOTIZ_CODE = 4206,
+    TXT_NOTIZ_SEIL = 4207,
+    TXT_NOTIZ_KISTEN = 4208,
     TXT_BERICHT_KNOPF = 4400,
     TXT_BERICHT_FRAGE_TITEL = 4401,
     TXT_BERICHT_FRAGE = 4402,
