@@ -2,6 +2,8 @@
 
 #include "zef_bericht_menue.h"
 #include "zef_credits.h"
+#include "zef_aufgaben_hook.h"
+#include "zef_historie_daten.h"
 #include "zef_menu_main.h"
 #include "zef_inventar.h"
 #include "zef_spieler_menue.h"
@@ -31,6 +33,11 @@ struct Registration {
 
 void zef_register_screens()
 {
+    // the games tell the practice history what was answered, how each game ended and
+    // when a world was freed
+    gzef_aufgaben_hook = zef_historie_aufgabe;
+    gzef_spielende_hook = zef_historie_spielende;
+    gzef_welt_frei_hook = zef_historie_welt_frei;
     // a mini-game opens over the world or the inventory, which deletes it when it is back
 #define ZEF_SPIEL_REGISTRIEREN(key, screen, Klasse, test, titel, regeln, texte) \
     {screen, zef_spiel_neu<Klasse>, GFW_DELETE_NONE, false, false},

@@ -1,6 +1,8 @@
 // Notes after a miss change nothing of a game: every game, played from a fixed seed with
 // the same wrong answers, ends the same and leaves the same next random number with the
-// notes on as with them off; and each of these misses sounds and shows its note.
+// notes and the practice history on as with both off; and each of these misses sounds
+// and shows its note.
+#include "zef_historie_daten.h"
 #include "zef_minispiel.h"
 #include "zef_screens_shots.h"
 #include "zef_test_basis.h"
@@ -13,9 +15,11 @@
 namespace {
 
 std::vector<std::string> gemeldet;
+bool mit_historie = false;
 
 void merken(const char* spiel, const ZefAufgabe& a)
 {
+    if (mit_historie) zef_historie_aufgabe(spiel, a);
     gemeldet.push_back(std::string(spiel) + " " + a.aufgabe + "=" + a.antwort + (a.richtig ? " ok " : " x ") +
                        std::to_string(a.ms));
 }
@@ -30,17 +34,26 @@ struct Lauf {
 // The shot's game with its misses, then on without a key until it ends or two minutes pass.
 Lauf spielen(const Shot& shot, int screen, bool notizen)
 {
-    ZefMiniSpiel::notizen_an = notizen;
+    ZefMiniSpiel::notizen_an = mit_historie = notizen;
     gemeldet.clear();
     zef_shot_frisch();
     Lauf l;
     {
         ZefHeadless h(ZEF_RUN_DIR);
+        gzef_aufgaben_hook = merken;
+        if (!notizen) gzef_spielende_hook = nullptr;
         shot.setup(h);
         auto* m = dynamic_cast<ZefMiniSpiel*>(ggfw_menu_handler.instance(screen));
         if (!m) return l;
         l.notiz = m->notiz().isVisible();
         for (int f = 0; f < 40 * 120 && !m->istErgebnis(); ++f) h.frame();
+        if (notizen) {
+            // every reported task reached the profile's file
+            size_t aufgaben = 0;
+            for (const ZefEintrag& e : zef_historie_laden(gzef_aktueller_spieler.name).eintraege)
+                aufgaben += e.art == ZefEintrag::Art::Aufgabe;
+            EXPECT_EQ(gemeldet.size(), aufgaben) << shot.name;
+        }
         for (int k : h.display->soundRecorder().cues) {
             l.richtig_klaenge += k == KlangRichtig;
             l.falsch_klaenge += k == KlangFalsch;
@@ -69,7 +82,6 @@ TEST(Notizen, EveryGamePlaysTheSameWithAndWithoutThem)
         {"rope_lost", ZEF_SEIL},           {"maze_note", ZEF_UHRTURM},      {"fraction_multiplying_wrong", ZEF_BRUCH},
         {"barrel_lost", ZEF_CODEKNACK},    {"clock_later_wrong", ZEF_UHR},
     };
-    gzef_aufgaben_hook = merken;
     for (const Fall& f : faelle) {
         const Shot* shot = nullptr;
         std::vector<Shot> alle = zef_alle_shots();
