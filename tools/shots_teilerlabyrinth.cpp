@@ -50,6 +50,14 @@ void shots_teilerlabyrinth(std::vector<Shot>& shots)
                          gehen(h, l, 6);
                          h.frames(2);
                      }});
+    shots.push_back({"labyrinth_potion", [](ZefHeadless& h) {
+                         LabMenue* l = lab(h, 8);
+                         gehen(h, l, 1);
+                         h.key(seitwaerts(l->modell()));
+                         h.frames(2);
+                         h.key(gcn::Key::SPACE);
+                         h.frames(2);
+                     }});
     shots.push_back({"labyrinth_won", [](ZefHeadless& h) {
                          LabMenue* l = lab(h, 12);
                          gehen(h, l, -1);

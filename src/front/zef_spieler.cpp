@@ -131,6 +131,8 @@ const Schluessel SCHLUESSEL[] = {
     {"q6", Art::Zahl, &Spieler::quest_gegenstaende, nullptr, Bereich::NichtNegativ},
     // 0 when missing; the games only add it to their counters and never divide by it
     {"b1", Art::Zahl, &Spieler::tempo, nullptr, Bereich::NichtNegativ},
+    // missing in older files: every game shows its rules once more
+    {"regeln", Art::Zahl, &Spieler::regeln_gesehen, nullptr, Bereich::NichtNegativ},
 };
 
 // What this run knows about one of the two files.

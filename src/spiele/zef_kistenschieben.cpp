@@ -93,6 +93,7 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     escape_knopf = &verlassen;
     // after the last box the child walks the figure out through the exit
     ende_art = EndeBleibt;
+    weiter_text = TXT_TAFEL_KISTEN;
 }
 
 bool KistenMenue::bewegen(Richtung r)

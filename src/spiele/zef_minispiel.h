@@ -31,18 +31,21 @@
 const char* zef_ausruestung_bild(int art, bool kaputt);
 
 // The board over the end of every game: a large cheering or crying figure, a short
-// line, and what was won or lost as pictures (the piece rising or breaking, points,
-// potions drunk). Its texts are labels, so the readability test reads them too.
+// line, what was won or lost as pictures (the piece rising or breaking, points, potions
+// drunk) and a new record, or why nothing was won, and the key that goes on. Its texts
+// are labels, so the readability test reads them too.
 class ZefErgebnisTafel : public gcn::Container {
 public:
     ZefErgebnisTafel();
-    // One row: a picture and its figure ("+1", "+35", "-2"); a falling row shakes.
+    // One row: a picture and its figure ("+1", "+35", "-2"), a falling row shakes; a row
+    // without a picture is a line of words ("New record: 12", "1 mistake").
     struct Posten {
         gcn::Image* bild;
         std::string text;
         bool faellt;
     };
-    void zeigen(bool gewonnen, gcn::Image* const figur[3], const std::vector<Posten>& posten);
+    void zeigen(bool gewonnen, gcn::Image* const figur[3], const std::vector<Posten>& posten,
+                const std::string& weiter);
     // ms since the end, and which figure picture the small figure shows (0, 1, 2).
     void schritt(long ms, int figur_bild);
     void draw(gcn::Graphics* graphics) override;
@@ -50,12 +53,13 @@ public:
     const gcn::Label& zeile() const { return zeile_label; }
     int postenZahl() const { return anzahl; }
     const gcn::Label& postenText(int i) const { return wert_label[i]; }
+    const gcn::Label& weiterZeile() const { return weiter_label; }
 
-    static const int Breite = 440, Hoehe = 310, MaxPosten = 3;
+    static const int Breite = 440, Hoehe = 330, MaxPosten = 4;
 
 private:
     gcn::Image* const* figuren = nullptr;
-    gcn::Label zeile_label;
+    gcn::Label zeile_label, weiter_label;
     gcn::Icon figur;
     gcn::Icon bild_icon[MaxPosten];
     gcn::Label wert_label[MaxPosten];
@@ -64,11 +68,14 @@ private:
     int bild_y[MaxPosten] = {};
 };
 
-// The creator of a game's screen for the registration (zef_spiele.h).
+// The creator of a game's screen for the registration (zef_spiele.h); a game the
+// registration makes shows its rules by itself the first time a profile meets it.
 template <class Klasse>
-GfwSubMenuIfc* zef_spiel_neu(int)
+GfwSubMenuIfc* zef_spiel_neu(int screen)
 {
-    return new Klasse;
+    Klasse* spiel = new Klasse;
+    spiel->regelnBeimErstenMal(screen);
+    return spiel;
 }
 
 class ZefMiniSpiel : public GfwSubMenuIfc, public gcn::Container, public gcn::ActionListener {
@@ -98,6 +105,14 @@ public:
 
     // Timers, countdowns and the result animation run without input.
     bool animates() override { return true; }
+
+    // The game's screen number, which names it among the rules a profile has seen: at
+    // the first activation the rules show by themselves unless the profile has seen
+    // them, and the game's clock waits while they are read.
+    void regelnBeimErstenMal(int screen) { erste_regeln = screen; }
+
+    // The game's clock in ms: the program's clock less the time the first rules were read.
+    long jetzt() const;
 
     // for tests and the screens tool
     bool istErgebnis() const { return ergebnis_laeuft; }
@@ -169,7 +184,6 @@ protected:
     // No (Escape, N) goes back to the game.
     void aufgebenFragen(std::function<void()> weg);
 
-    long jetzt() const;
     long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }
     bool msVorbei(long t0, long ms) const { return zef_ms_vorbei(jetzt(), t0, ms); }
 
@@ -181,6 +195,8 @@ protected:
     // Seconds since the end after which the result returns by itself; the test is "more than".
     int ergebnis_sekunden = 5;
     EndeArt ende_art = EndeZurueckNachZeit;
+    // The key that goes on, as the result board says it; Enter unless the game stays open.
+    int weiter_text = 0;
 
     gcn::PressButton* haupt_knopf = nullptr;     // Enter
     gcn::PressButton* escape_knopf = nullptr;    // Escape
@@ -200,6 +216,7 @@ private:
         ZefMiniSpiel& spiel;
     };
 
+    void ersteRegeln();
     void figurSetzen(int welches);
     void ausruestungZeigen(int art, int delta);
     void tafelZeigen();
@@ -227,6 +244,10 @@ private:
     int regeln_text = 0;
     gcn::Color regeln_farbe;
     int regeln_knopf2 = 0;
+    bool regeln_gezeigt = false;
+    int erste_regeln = 0;
+    long pause_ms = 0;     // how long the first rules were read
+    long pause_seit = 0;   // when they opened, until the next frame of the game
 
     gcn::Label* countdown_label = nullptr;
     int countdown_von = 0;
