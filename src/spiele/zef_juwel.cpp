@@ -247,9 +247,12 @@ void JuwelMenue::ladung(gcn::Label& label, int wert, int ziel)
 void JuwelMenue::spielLogik(long t)
 {
     if (!gold_genommen || beendet) return;
+    const double punkte = juwel.punkte;
     juwel.schritt(t);
+    if (juwel.punkte > punkte) zef_klang(KlangJuwel);
     juwel.schwelleAnpassen();
     zeigen(t);
+    restSekundenHoeren(JuwelSpiel::restSekunden(t - start_zeit));
     if (t - start_zeit >= JuwelSpiel::Spielzeit * 1000L) beenden(t);
 }
 

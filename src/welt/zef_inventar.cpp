@@ -8,6 +8,7 @@
 #include "gfw_settings.h"
 #include "gfw_strings.h"
 #include "zef_farben.h"
+#include "zef_klang.h"
 #include "zef_screens.h"
 #include "zef_spiele.h"
 #include "zef_spieler.h"
@@ -483,6 +484,7 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         if (traenke < 2) return;
         traenke -= 2;
         s.gold += 1;
+        zef_klang(KlangGold);
         spieler_speichern();
         auffrischen();
     } else if (q == &juwel_spielen || q == &bubble_spielen) {
