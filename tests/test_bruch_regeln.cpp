@@ -364,10 +364,9 @@ TEST(BruchRegeln, TheShuffleLogsEveryTaskBeforeAndAfter)
     ggfw_console.clear();
     BruchSpiel b = spiel(0, 1, 21);
     ggfw_settings = alt;
-    std::vector<std::string> zeilen;
-    for (const GfwConsoleLine& l : ggfw_console) zeilen.push_back(l.text);
-    auto vorher = std::find(zeilen.begin(), zeilen.end(), "vorher:");
-    auto nachher = std::find(zeilen.begin(), zeilen.end(), "nachher:");
+    std::vector<std::string> z;
+    for (const GfwConsoleLine& l : ggfw_console) z.push_back(l.text);
+    auto vorher = std::find(z.begin(), z.end(), "vorher:"), nachher = std::find(z.begin(), z.end(), "nachher:");
     ASSERT_EQ(16, nachher - vorher) << "fifteen tasks";
     EXPECT_EQ("14: 14", *(vorher + 15));
     EXPECT_EQ("14: " + std::to_string(b.roh()[14].index), *(nachher + 15));

@@ -243,12 +243,6 @@ void ZefMiniSpiel::knopfBauen(gcn::PressButton& knopf, int text)
 void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, int titel, int text, const gcn::Color& farbe,
                                     int knopf2)
 {
-    regelnKnopfBauen(knopf, caption, std::string(titel ? zef_text(titel) : ""), text, farbe, knopf2);
-}
-
-void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, const std::string& titel, int text,
-                                    const gcn::Color& farbe, int knopf2)
-{
     // the key that opens the rules stands on the button, so a child finds it without the mouse
     zef_knopf(knopf, std::string(zef_text(caption)) + " (F1)", &regeln_hoerer);
     knopf.setFocusable(false);
@@ -257,11 +251,6 @@ void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, const 
 }
 
 void ZefMiniSpiel::regelnSetzen(int titel, int text, const gcn::Color& farbe, int knopf2)
-{
-    regelnSetzen(std::string(titel ? zef_text(titel) : ""), text, farbe, knopf2);
-}
-
-void ZefMiniSpiel::regelnSetzen(const std::string& titel, int text, const gcn::Color& farbe, int knopf2)
 {
     regeln_titel = titel;
     regeln_text = text;
@@ -272,7 +261,7 @@ void ZefMiniSpiel::regelnSetzen(const std::string& titel, int text, const gcn::C
 void ZefMiniSpiel::regelnZeigen()
 {
     regeln_gezeigt = true;
-    auto* d = new GfwDialog(regeln_titel.c_str(), zef_text(regeln_text), zef_text(TXT_DIALOG_OK),
+    auto* d = new GfwDialog(regeln_titel ? zef_text(regeln_titel) : "", zef_text(regeln_text), zef_text(TXT_DIALOG_OK),
                             regeln_knopf2 ? zef_text(regeln_knopf2) : nullptr);
     d->setColor(regeln_farbe);
     ggfw_game_loop->showDialog(d);

@@ -157,13 +157,8 @@ protected:
     // The rules: the button opens a dialog with this title, text, colour and buttons.
     void regelnKnopfBauen(gcn::PressButton& knopf, int caption, int titel, int text,
                           const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
-    // The same dialog with a title that is no text number.
-    void regelnKnopfBauen(gcn::PressButton& knopf, int caption, const std::string& titel, int text,
-                          const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
     // The rules dialog alone, for a game that shows it without a button.
     void regelnSetzen(int titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
-    void regelnSetzen(const std::string& titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255),
-                      int knopf2 = 0);
     void regelnZeigen();
 
     // The potion bar placed at (x, y); Space drinks through it.
@@ -247,7 +242,7 @@ private:
 
     RegelnHoerer regeln_hoerer{*this};
     gcn::PressButton* regeln_knopf = nullptr;
-    std::string regeln_titel;
+    int regeln_titel = 0;
     int regeln_text = 0;
     gcn::Color regeln_farbe;
     int regeln_knopf2 = 0;
