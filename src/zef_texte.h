@@ -209,6 +209,8 @@ enum ZefTextId {
     TXT_SEIL_WEG_EINS = 3407,
     TXT_JUWEL_GLAS_REST = 3408,   // %d pieces of glass left on the board
     TXT_JUWEL_GLAS_REST_EINS = 3409,
+    TXT_BERICHT_MINUTE_SUMME = 3410,
+    TXT_BERICHT_AUSGELASSEN_EINS = 3411,
     TXT_BERICHT_KNOPF = 4400,
     TXT_BERICHT_FRAGE_TITEL = 4401,
     TXT_BERICHT_FRAGE = 4402,
@@ -276,6 +278,8 @@ inline constexpr int ZEF_EINZAHLEN[][2] = {
     {TXT_INV_TOP_ZEILE, TXT_INV_TOP_ZEILE_EINS},
     {TXT_SEIL_WEG, TXT_SEIL_WEG_EINS},
     {TXT_TAFEL_FEHLER, TXT_TAFEL_FEHLER_EINS},
+    {TXT_BERICHT_MINUTEN_SUMME, TXT_BERICHT_MINUTE_SUMME},
+    {TXT_BERICHT_AUSGELASSEN, TXT_BERICHT_AUSGELASSEN_EINS},
 };
 
 // The text to say n things with: its form for one where the language counts n as one.
