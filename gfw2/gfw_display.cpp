@@ -23,6 +23,7 @@ GfwDisplayIfc::~GfwDisplayIfc()
 {
     delete big_font;
     delete middle_font;
+    delete small_font;
     if (overlay_font != system_font && overlay_font != default_font) delete overlay_font;
     if (system_font != default_font) delete system_font;
     delete default_font;
@@ -55,7 +56,8 @@ void GfwDisplayIfc::loadFonts()
     overlay_font = createFont(path, gfw_config::get_int("gfwk_fonts", "overlay_fontw", 10),
                               gfw_config::get_int("gfwk_fonts", "overlay_fonth", 10));
 
-    for (auto [name, font, size] : {std::make_tuple("big", &big_font, 36), std::make_tuple("middle", &middle_font, 24)}) {
+    for (auto [name, font, size] : {std::make_tuple("big", &big_font, 36), std::make_tuple("middle", &middle_font, 24),
+                                       std::make_tuple("small", &small_font, 16)}) {
         path = gfw_config::get_string("gfwk_fonts", std::string(name) + "_font", "");
         if (path.empty()) continue;
         gfw_find_file(path);

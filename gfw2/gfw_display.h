@@ -35,6 +35,8 @@ public:
     gcn::Font* getBigFont() const { return big_font ? big_font : default_font; }
     // Between the default and the large font, for numbers that must stay readable in rows.
     gcn::Font* getMiddleFont() const { return middle_font ? middle_font : default_font; }
+    // Below the default font, for short words on small tiles; the default font when none is configured.
+    gcn::Font* getSmallFont() const { return small_font ? small_font : default_font; }
     // Reads the fonts of [gfwk_fonts] from the current configuration.
     void loadFonts();
 
@@ -44,6 +46,7 @@ protected:
     gcn::Font* overlay_font = nullptr;
     gcn::Font* big_font = nullptr;
     gcn::Font* middle_font = nullptr;
+    gcn::Font* small_font = nullptr;
 };
 
 extern GfwDisplayIfc* ggfw_display;

@@ -3,6 +3,9 @@
 
 #include "gfw_strings.h"
 
+#include <cstdio>
+#include <string>
+
 // Every text number the game asks for, in one place, in the order of the language files
 // (zef.en.txt, zef.de.txt, zef.fr.txt).
 enum ZefTextId {
@@ -82,7 +85,6 @@ enum ZefTextId {
     TXT_SCHLANGE_REGELN = 1703,
     TXT_JUWEL_ENDE_TITEL = 1801,
     TXT_JUWEL_ENDE = 1802,
-    TXT_JUWEL_ENDE_GLAS = 1803,
     TXT_JUWEL_REKORD_NEU = 1804,
     TXT_BURG_REGELN_TITEL = 1906,
     TXT_BURG_REGELN = 1907,
@@ -189,6 +191,35 @@ enum ZefTextId {
     TXT_NOTIZ_CODE = 4206,
     TXT_NOTIZ_SEIL = 4207,
     TXT_NOTIZ_KISTEN = 4208,
+    TXT_UHR_LISTE_MINUTEN = 3300,   // the labels over the clock's two word lists
+    TXT_UHR_LISTE_STUNDE = 3301,
+    TXT_UHR_LISTE_PUNKT = 3302,     // the minutes list's word for a full hour, said before the hour
+    TXT_UHRTURM_GESCHAFFT = 3310,
+    TXT_UHRTURM_VERLOREN = 3311,
+    TXT_WALL_REGELN_TITEL = 3320,
+    TXT_WALL_PLUS = 3321,
+    TXT_WALL_MINUS = 3322,
+    TXT_TAFEL_ENTER = 3330,   // the result board: the key that goes on
+    TXT_TAFEL_ESCAPE = 3331,
+    TXT_TAFEL_KISTEN = 3332,
+    TXT_TAFEL_ZU_LANGSAM = 3333,   // why nothing was won
+    TXT_TAFEL_FEHLER = 3334,       // %d mistakes
+    TXT_TAFEL_FEHLER_EINS = 3335,
+    TXT_TAFEL_KEIN_PREIS = 3336,
+    TXT_TAFEL_REKORD = 3337,       // %d: the new record
+    TXT_FASS_GESCHENK = 3340,      // the chest's first colour, given to a beginner
+    TXT_INV_TOP_LEER = 3345,       // a best three without anyone in it
+    TXT_EINZAHL = 3400,   // the counts a language says with the form for one thing: "1", in French "0 1"
+    TXT_UHR_MINUTE_SPAETER = 3401,
+    TXT_UHR_MINUTE_FRUEHER = 3402,
+    TXT_JUWEL_ENDE_EINS = 3404,
+    TXT_BUBBLE_ENDE_EINS = 3405,
+    TXT_INV_TOP_ZEILE_EINS = 3406,
+    TXT_SEIL_WEG_EINS = 3407,
+    TXT_JUWEL_GLAS_REST = 3408,   // %d pieces of glass left on the board
+    TXT_JUWEL_GLAS_REST_EINS = 3409,
+    TXT_BERICHT_MINUTE_SUMME = 3410,
+    TXT_BERICHT_AUSGELASSEN_EINS = 3411,
     TXT_BERICHT_KNOPF = 4400,
     TXT_BERICHT_FRAGE_TITEL = 4401,
     TXT_BERICHT_FRAGE = 4402,
@@ -245,6 +276,38 @@ enum ZefTextId {
 };
 
 inline const char* zef_text(int n) { return ggfw_string_mgr.getString(n); }
+
+// Texts that count something, each with its form for one thing ("1 minute later").
+inline constexpr int ZEF_EINZAHLEN[][2] = {
+    {TXT_UHR_MINUTEN_SPAETER, TXT_UHR_MINUTE_SPAETER},
+    {TXT_UHR_MINUTEN_FRUEHER, TXT_UHR_MINUTE_FRUEHER},
+    {TXT_JUWEL_ENDE, TXT_JUWEL_ENDE_EINS},
+    {TXT_JUWEL_GLAS_REST, TXT_JUWEL_GLAS_REST_EINS},
+    {TXT_BUBBLE_ENDE, TXT_BUBBLE_ENDE_EINS},
+    {TXT_INV_TOP_ZEILE, TXT_INV_TOP_ZEILE_EINS},
+    {TXT_SEIL_WEG, TXT_SEIL_WEG_EINS},
+    {TXT_TAFEL_FEHLER, TXT_TAFEL_FEHLER_EINS},
+    {TXT_BERICHT_MINUTEN_SUMME, TXT_BERICHT_MINUTE_SUMME},
+    {TXT_BERICHT_AUSGELASSEN, TXT_BERICHT_AUSGELASSEN_EINS},
+};
+
+// The text to say n things with: its form for one where the language counts n as one.
+inline const char* zef_text_fuer(int text, int n)
+{
+    std::string eins = std::string(" ") + zef_text(TXT_EINZAHL) + " ";
+    if (eins.find(" " + std::to_string(n) + " ") == std::string::npos) return zef_text(text);
+    for (const auto& e : ZEF_EINZAHLEN)
+        if (e[0] == text) return zef_text(e[1]);
+    return zef_text(text);
+}
+
+// A text with one count in it, in the form that count takes.
+inline std::string zef_format(int text, int n)
+{
+    char s[512];
+    snprintf(s, sizeof s, zef_text_fuer(text, n), n);
+    return s;
+}
 
 // The signs for times and divided by that children learn at school in their language.
 // The debug log keeps "*" and ":" so that logs stay comparable.

@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <map>
 #include <memory>
 #include <typeinfo>
 
@@ -34,55 +33,10 @@ namespace {
 // Text of this size and more counts as large.
 const int GROSSE_SCHRIFT = 24;
 
-int schriftgroesse(const gcn::Font* f)
-{
-    auto* tt = dynamic_cast<const gcn::TrueTypeFont*>(f);
-    return tt ? tt->getPixelSize() : f->getHeight();
-}
-
 struct Pruefer {
     BITMAP* bild;
     int breite, hoehe;
-    gcn::Rectangle dialog;   // the dialog window covering part of the screen; empty when none
     std::vector<ZefLesbarFehler> fehler;
-    // drawing order of every visible widget, and the opaque containers that may cover
-    // what was drawn before them (a result board, a veil over the map)
-    std::map<const gcn::Widget*, int> reihenfolge;
-    struct Decke {
-        int ab;   // drawn after every widget with a smaller number
-        gcn::Rectangle r;
-        bool bild;   // a picture hides a text only where it covers the text's middle
-    };
-    std::vector<Decke> decken;
-
-    void ordnen(gcn::Widget* w)
-    {
-        if (!w->isVisible()) return;
-        int n = static_cast<int>(reihenfolge.size());
-        reihenfolge[w] = n;
-        auto* c = dynamic_cast<gcn::Container*>(w);
-        if (c && c->isOpaque() && w->getParent()) decken.push_back({n, gfw_screen_rect(w), false});
-        // a figure standing on a numbered tile (the labyrinth's walker, its chest)
-        if (dynamic_cast<gcn::Icon*>(w)) decken.push_back({n, gfw_screen_rect(w), true});
-        for (gcn::Widget* k : gfw_children(w)) ordnen(k);
-    }
-
-    // A text under an opaque container drawn later (one that is not its own parent) is
-    // hidden on purpose and need not read.
-    bool zugedeckt(const gcn::Widget* w, const gcn::Rectangle& r) const
-    {
-        auto it = reihenfolge.find(w);
-        if (it == reihenfolge.end()) return false;
-        int mx = r.x + r.width / 2, my = r.y + r.height / 2;
-        for (const Decke& d : decken) {
-            if (d.ab <= it->second) continue;
-            bool trifft = d.bild ? d.r.isPointInRect(mx, my)
-                                 : r.x < d.r.x + d.r.width && d.r.x < r.x + r.width && r.y < d.r.y + d.r.height &&
-                                       d.r.y < r.y + r.height;
-            if (trifft) return true;
-        }
-        return false;
-    }
 
     std::string name(const gcn::Widget* w) const
     {
@@ -102,64 +56,6 @@ struct Pruefer {
         fehler.push_back({name(w), text, was});
     }
 
-    bool verdeckt(const gcn::Rectangle& r) const
-    {
-        return dialog.width > 0 && r.x < dialog.x + dialog.width && dialog.x < r.x + r.width &&
-               r.y < dialog.y + dialog.height && dialog.y < r.y + r.height;
-    }
-
-    // The colour most pixels of the screen rectangle have: what lies under a text.
-    bool grund(gcn::Rectangle r, gcn::Color& farbe) const
-    {
-        int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
-        int x1 = std::min(breite, r.x + r.width), y1 = std::min(hoehe, r.y + r.height);
-        if (x1 <= x0 || y1 <= y0) return false;
-        std::map<int, int> zaehler;
-        int tiefe = bitmap_color_depth(bild);
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                int c = getpixel(bild, x, y);
-                ++zaehler[(getr_depth(tiefe, c) << 16) | (getg_depth(tiefe, c) << 8) | getb_depth(tiefe, c)];
-            }
-        auto best = zaehler.begin();
-        for (auto it = zaehler.begin(); it != zaehler.end(); ++it)
-            if (it->second > best->second) best = it;
-        farbe = gcn::Color(best->first >> 16, (best->first >> 8) & 255, best->first & 255, 255);
-        return true;
-    }
-
-    // One line of text at (x, y) in widget coordinates.
-    void zeile(const gcn::Widget* w, const std::string& ganz, int x, int y, const gcn::Color& farbe,
-               const gcn::Font* font, bool ueber_dialog)
-    {
-        // only where glyphs stand: numbers padded with blanks ("%5d") start further right
-        size_t a = ganz.find_first_not_of(' '), e = ganz.find_last_not_of(' ');
-        if (a == std::string::npos || !font) return;
-        std::string text = ganz.substr(a, e - a + 1);
-        x += font->getWidth(ganz.substr(0, a));
-        gcn::Rectangle aussen = gfw_screen_rect(w);
-        gcn::Rectangle r(aussen.x + x, aussen.y + y, font->getWidth(text), font->getHeight());
-        // the part the widget shows
-        int rx1 = std::min(r.x + r.width, aussen.x + aussen.width), ry1 = std::min(r.y + r.height, aussen.y + aussen.height);
-        r.x = std::max(r.x, aussen.x);
-        r.y = std::max(r.y, aussen.y);
-        r.width = rx1 - r.x;
-        r.height = ry1 - r.y;
-        if (r.width <= 0 || r.height <= 0) return;
-        if (!ueber_dialog && verdeckt(r)) return;
-        if (zugedeckt(w, r)) return;
-        gcn::Color unter;
-        if (!grund(r, unter)) return;
-        double k = gfw_contrast(farbe, unter);
-        double soll = schriftgroesse(font) >= GROSSE_SCHRIFT ? 3.0 : 4.5;
-        if (k < soll) {
-            char was[160];
-            snprintf(was, sizeof was, "contrast %.2f:1 below %.1f:1 (text %d,%d,%d on %d,%d,%d, %d px)", k, soll, farbe.r,
-                     farbe.g, farbe.b, unter.r, unter.g, unter.b, schriftgroesse(font));
-            fehler.push_back({name(w), text, was});
-        }
-    }
-
     void passt(const gcn::Widget* w, const std::string& text, int platz, const gcn::Font* font, int rand = 0)
     {
         if (text.empty() || !font) return;
@@ -169,63 +65,43 @@ struct Pruefer {
             melden(w, text, "text %.0f px high in %.0f px", font->getHeight(), w->getHeight());
     }
 
-    void texte(gcn::Widget* w, bool ueber_dialog, int listen_breite)
+    // Whether each text fits its widget; how it reads is judged on what was drawn.
+    void texte(gcn::Widget* w, int listen_breite)
     {
         const gcn::Font* f = w->getFont();
-        int fh = f->getHeight();
         if (auto* b = dynamic_cast<gcn::Button*>(w)) {
-            const std::string& t = b->getCaption();
-            if (t.empty()) return;
-            passt(w, t, w->getWidth(), f, 4);
-            gcn::Color farbe = b->getForegroundColor();
-            auto* pb = dynamic_cast<gcn::PressButton*>(w);
-            if (pb && !pb->isEnabled()) farbe = gcn::PressButton::disabledText(pb->getBaseColor());
-            zeile(w, t, (w->getWidth() - f->getWidth(t)) / 2, w->getHeight() / 2 - fh / 2, farbe, f, ueber_dialog);
+            passt(w, b->getCaption(), w->getWidth(), f, 4);
         } else if (auto* l = dynamic_cast<gcn::Label*>(w)) {
-            const std::string& t = l->getCaption();
-            passt(w, t, w->getWidth(), f);
-            int x = l->getAlignment() == gcn::Graphics::LEFT     ? 0
-                    : l->getAlignment() == gcn::Graphics::CENTER ? (w->getWidth() - f->getWidth(t)) / 2
-                                                                 : w->getWidth() - f->getWidth(t);
-            zeile(w, t, x, w->getHeight() / 2 - fh / 2, w->getForegroundColor(), f, ueber_dialog);
+            passt(w, l->getCaption(), w->getWidth(), f);
         } else if (auto* c = dynamic_cast<gcn::CheckBox*>(w)) {
             passt(w, c->getCaption(), w->getWidth() - w->getHeight(), f);
-            zeile(w, c->getCaption(), w->getHeight(), 0, w->getForegroundColor(), f, ueber_dialog);
         } else if (auto* rb = dynamic_cast<gcn::RadioButton*>(w)) {
             passt(w, rb->getCaption(), w->getWidth() - w->getHeight(), f);
-            zeile(w, rb->getCaption(), w->getHeight(), 0, w->getForegroundColor(), f, ueber_dialog);
         } else if (auto* tb = dynamic_cast<gcn::TextBox*>(w)) {
             for (unsigned i = 0; i < tb->getNumberOfRows(); ++i) {
                 const std::string& t = tb->getTextRow(static_cast<int>(i));
                 if (f->getWidth(t) + 1 > w->getWidth()) melden(w, t, "text %.0f px wide in %.0f px", f->getWidth(t) + 1, w->getWidth());
-                zeile(w, t, 1, static_cast<int>(i) * fh, w->getForegroundColor(), f, ueber_dialog);
             }
-            if (static_cast<int>(tb->getNumberOfRows()) * fh > w->getHeight())
+            if (static_cast<int>(tb->getNumberOfRows()) * f->getHeight() > w->getHeight())
                 melden(w, tb->getText(), "%.0f lines of text in %.0f px", tb->getNumberOfRows(), w->getHeight());
         } else if (auto* tf = dynamic_cast<gcn::TextField*>(w)) {
             // a number field holds digits, which stand above the baseline
             auto* tt = dynamic_cast<const gcn::TrueTypeFont*>(f);
-            int noetig = dynamic_cast<ZefZahlFeld*>(w) && tt ? tt->getAscent() + 1 : fh;
+            int noetig = dynamic_cast<ZefZahlFeld*>(w) && tt ? tt->getAscent() + 1 : f->getHeight();
             if (noetig > w->getHeight()) melden(w, tf->getText(), "text %.0f px high in %.0f px", noetig, w->getHeight());
-            zeile(w, tf->getText(), 2, (w->getHeight() - fh) / 2, w->getForegroundColor(), f, ueber_dialog);
         } else if (auto* lb = dynamic_cast<gcn::ListBox*>(w)) {
             gcn::ListModel* m = lb->getListModel();
-            if (!m) return;
-            int rh = static_cast<int>(lb->getRowHeight());
-            for (int i = 0; i < m->getNumberOfElements(); ++i) {
+            for (int i = 0; m && i < m->getNumberOfElements(); ++i) {
                 std::string t = m->getElementAt(i);
                 if (f->getWidth(t) + 1 > listen_breite) melden(w, t, "text %.0f px wide in %.0f px", f->getWidth(t) + 1, listen_breite);
-                zeile(w, t, 1, i * rh, w->getForegroundColor(), f, ueber_dialog);
             }
         } else if (auto* win = dynamic_cast<gcn::Window*>(w)) {
-            const std::string& t = win->getCaption();
-            passt(w, t, w->getWidth(), f);
-            zeile(w, t, (w->getWidth() - f->getWidth(t)) / 2, 0, w->getForegroundColor(), f, ueber_dialog);
+            passt(w, win->getCaption(), w->getWidth(), f);
         }
     }
 
     // in_rolle: inside a scroll area, where the content may be larger than what shows
-    void gehen(gcn::Widget* w, bool ueber_dialog, bool in_rolle, int listen_breite)
+    void gehen(gcn::Widget* w, bool in_rolle, int listen_breite)
     {
         if (!w->isVisible()) return;
         gcn::Rectangle r = gfw_screen_rect(w);
@@ -244,12 +120,75 @@ struct Pruefer {
             if (r.x < p.x || r.y < p.y || r.x + r.width > p.x + p.width || r.y + r.height > p.y + p.height)
                 fehler.push_back({name(w), "", "cut off by its parent " + name(w->getParent())});
         }
-        texte(w, ueber_dialog, in_rolle ? listen_breite : w->getWidth());
+        texte(w, in_rolle ? listen_breite : w->getWidth());
         if (dynamic_cast<gcn::DropDown*>(w)) return;
         bool rolle = dynamic_cast<gcn::ScrollArea*>(w) != nullptr;
+        if (rolle) rollen.push_back(r);
         int innen = rolle ? w->getChildrenArea().width : listen_breite;
-        for (gcn::Widget* c : gfw_children(w)) gehen(c, ueber_dialog, in_rolle || rolle, innen);
+        for (gcn::Widget* c : gfw_children(w)) gehen(c, in_rolle || rolle, innen);
     }
+
+    // The deepest visible widget at a point of the screen, for the message.
+    const gcn::Widget* an(gcn::Widget* w, int x, int y) const
+    {
+        if (!w || !w->isVisible() || !gfw_screen_rect(w).isPointInRect(x, y)) return nullptr;
+        const std::vector<gcn::Widget*> kinder = gfw_children(w);
+        for (auto it = kinder.rbegin(); it != kinder.rend(); ++it)
+            if (const gcn::Widget* k = an(*it, x, y)) return k;
+        return w;
+    }
+
+    gcn::Color farbe(int pixel) const
+    {
+        int tiefe = bitmap_color_depth(bild);
+        return gcn::Color(getr_depth(tiefe, pixel), getg_depth(tiefe, pixel), getb_depth(tiefe, pixel), 255);
+    }
+
+    // One line as it was drawn, widget or board alike: the glyph pixels that still show
+    // must stand out from what lay under each of them, and the line must not be cut.
+    // A line mostly drawn over later (a result board, a dialog, a figure on its tile) is
+    // hidden on purpose and need not read.
+    void gemalt(const GfwDrawnText& t, gcn::Widget* oben, gcn::Widget* schirm)
+    {
+        int mx = t.box.x + t.box.width / 2, my = t.box.y + t.box.height / 2;
+        const gcn::Widget* w = an(oben, mx, my);
+        if (!w) w = an(schirm, mx, my);
+        // a text field draws its caret, in the text's colour, before its text
+        bool feld = dynamic_cast<const gcn::TextField*>(w) != nullptr;
+        int zeigt = 0, schlecht = 0;
+        double schlimmste = 99;
+        gcn::Color unter;
+        const double soll = t.pixel_size >= GROSSE_SCHRIFT ? 3.0 : 4.5;
+        for (const GfwDrawnText::Ink& p : t.ink) {
+            if (p.x < 0 || p.y < 0 || p.x >= breite || p.y >= hoehe || getpixel(bild, p.x, p.y) != p.drawn) continue;
+            gcn::Color g = farbe(p.ground);
+            if (feld && g == t.color) continue;
+            ++zeigt;
+            double k = gfw_contrast(t.color, g);
+            if (k >= soll) continue;
+            ++schlecht;
+            if (k < schlimmste) schlimmste = k, unter = g;
+        }
+        if (zeigt == 0 || zeigt * 2 < static_cast<int>(t.ink.size())) return;
+        std::string wo = w ? name(w) : "the screen";
+        size_t a = t.text.find_first_not_of(' '), e = t.text.find_last_not_of(' ');
+        std::string text = a == std::string::npos ? t.text : t.text.substr(a, e - a + 1);
+        char was[200];
+        // a glyph edge may touch an outline; a twentieth of the text on a poor ground is too much
+        if (schlecht * 20 > zeigt) {
+            snprintf(was, sizeof was, "contrast %.2f:1 below %.1f:1 under %d%% of it (text %d,%d,%d on %d,%d,%d, %d px)",
+                     schlimmste, soll, schlecht * 100 / zeigt, t.color.r, t.color.g, t.color.b, unter.r, unter.g, unter.b,
+                     t.pixel_size);
+            fehler.push_back({wo, text, was});
+        }
+        bool gerollt = std::any_of(rollen.begin(), rollen.end(), [&](const gcn::Rectangle& r) { return r.isPointInRect(mx, my); });
+        if (t.cut * 50 > zeigt && !gerollt) {
+            snprintf(was, sizeof was, "cut off: %d of %d glyph pixels hidden", t.cut, t.cut + static_cast<int>(t.ink.size()));
+            fehler.push_back({wo, text, was});
+        }
+    }
+
+    std::vector<gcn::Rectangle> rollen;   // scroll areas, whose content is cut on purpose
 };
 
 }
@@ -257,18 +196,20 @@ struct Pruefer {
 std::vector<ZefLesbarFehler> zef_lesbarkeit_pruefen(ZefHeadless& h)
 {
     Pruefer p;
-    // the shot may have changed the screen by direct calls, which no input told the loop
+    // the shot may have changed the screen by direct calls, which no input told the loop;
+    // every line of text is kept as it is drawn
+    std::vector<GfwDrawnText> gemalt;
+    ggfw_drawn_texts = &gemalt;
     h.loop->drawNow();
+    ggfw_drawn_texts = nullptr;
     p.bild = h.display->getShown();
     p.breite = h.display->getWidth();
     p.hoehe = h.display->getHeight();
     gcn::Widget* dialog = h.loop->dialogGui() ? h.loop->dialogGui()->getTop() : nullptr;
-    if (dialog) p.dialog = gfw_screen_rect(dialog);
-    if (gcn::Widget* schirm = h.loop->screenGui()->getTop()) {
-        p.ordnen(schirm);
-        p.gehen(schirm, false, false, 0);
-    }
-    if (dialog) p.gehen(dialog, true, false, 0);
+    gcn::Widget* schirm = h.loop->screenGui()->getTop();
+    if (schirm) p.gehen(schirm, false, 0);
+    if (dialog) p.gehen(dialog, false, 0);
+    for (const GfwDrawnText& t : gemalt) p.gemalt(t, dialog, schirm);
     return p.fehler;
 }
 

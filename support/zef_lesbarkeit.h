@@ -2,8 +2,9 @@
 #define ZEF_LESBARKEIT_H
 
 // What a child can read on the screen as it is drawn now: every visible widget lies on
-// the screen, every text fits its widget, and every text stands out from what lies
-// under it (4.5:1, or 3:1 for text of 24 pixels and more).
+// the screen, every text fits its widget, and every line of text, a widget's or one a
+// game draws itself on its board, stands out from what lies under each of its glyphs
+// (4.5:1, or 3:1 for text of 24 pixels and more) and is not cut by its widget.
 
 #include "zef_headless.h"
 

@@ -1,7 +1,9 @@
 // The fraction game's rules without a screen: the mode from greaves and speed, the
 // tasks and their draws against an independent generator, the fewest pieces, the
 // answers of the three modes, the messages and the end.
+#include "gfw_error.h"
 #include "gfw_random.h"
+#include "gfw_settings.h"
 #include "zef_bruch_regeln.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +333,43 @@ TEST(BruchRegeln, AddingThreeEighthsAndOneEighthAndItsReduction)
     EXPECT_EQ(4, b.gebaute_achtel);
     EXPECT_EQ(0, b.nicht_gekuerzt) << "a wrong sum is not also a missed reduction";
     EXPECT_FALSE(b.kuerzenDruecken(1500)) << "no reducing while the right answer shows";
+}
+
+// A second missed reduction while the message about the first still shows is not counted
+// again; from the moment the message ends, the next one is.
+TEST(BruchRegeln, AMissedReductionCountsOnceWhileItsMessageShows)
+{
+    for (long abstand : {2999L, 3000L}) {
+        for (uint32_t seed = 1; seed < 500; ++seed) {
+            BruchSpiel b = spiel(20, 0, seed);
+            BruchAntwort a;
+            a.zaehler = b.rechterZaehler();
+            if (!b.summeKuerzbar() || !b.pruefen(a, 1000) || !b.summeKuerzbar()) continue;
+            b.schritt(1000 + abstand);
+            a.zaehler = b.rechterZaehler();
+            ASSERT_TRUE(b.pruefen(a, 1000 + abstand));
+            EXPECT_EQ(2, b.richtige);
+            EXPECT_EQ(abstand < 3000 ? 1 : 2, b.nicht_gekuerzt) << abstand << " ms apart, seed " << seed;
+            break;
+        }
+    }
+}
+
+// With the games' log on, the tasks' order is written before and after the shuffle.
+TEST(BruchRegeln, TheShuffleLogsEveryTaskBeforeAndAfter)
+{
+    GfwAppSettings alt = ggfw_settings;
+    ggfw_settings.debug_level = 1;
+    ggfw_settings.debug_ltype = 4;
+    ggfw_console.clear();
+    BruchSpiel b = spiel(0, 1, 21);
+    ggfw_settings = alt;
+    std::vector<std::string> z;
+    for (const GfwConsoleLine& l : ggfw_console) z.push_back(l.text);
+    auto vorher = std::find(z.begin(), z.end(), "vorher:"), nachher = std::find(z.begin(), z.end(), "nachher:");
+    ASSERT_EQ(16, nachher - vorher) << "fifteen tasks";
+    EXPECT_EQ("14: 14", *(vorher + 15));
+    EXPECT_EQ("14: " + std::to_string(b.roh()[14].index), *(nachher + 15));
 }
 
 TEST(BruchRegeln, ReduceIsJudgedOnTheSumAsItIsWritten)

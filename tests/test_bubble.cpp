@@ -27,10 +27,12 @@ protected:
     {
         ZefScreenTest::SetUp();
         spieler_anlegen("Zoe");
+        zef_regeln_bekannt();
         gzef_aktueller_spieler.bubble_rekord = 100;
         gzef_aktueller_spieler.gold = 3;
         spieler_speichern();
         spieler_anlegen("Ben");
+        zef_regeln_bekannt();
         gzef_aktueller_spieler.gold = 12;
         spieler_speichern();
     }

@@ -27,6 +27,7 @@ protected:
     FassOeffnenMenue* starten(int ringe, int traenke)
     {
         spieler_anlegen("Ida");
+        zef_regeln_bekannt();
         gzef_aktueller_spieler.ringe = ringe;
         gzef_aktueller_spieler.heiltraenke = traenke;
         ggfw_random.seed_mt(9);

@@ -209,6 +209,7 @@ TEST_F(InventarTest, SellingTakesTwoPotionsForOneGoldAndStores)
 TEST_F(InventarTest, BonusGamesCostFiveGoldAndComeBackRefreshed)
 {
     spieler_anlegen("Tilda");
+    zef_regeln_bekannt();
     gzef_aktueller_spieler.gold = 4;
     InventarMenue* m = oeffnen();
     EXPECT_FALSE(m->knopf("juwel_spielen").isEnabled());
@@ -281,12 +282,18 @@ TEST_F(InventarTest, RulesAndTopThreeDialogs)
     ASSERT_NE(nullptr, dialog());
     EXPECT_EQ(zef_text(TXT_INV_SEIL_TOP), dialog()->getWindow().getCaption());
     EXPECT_NE(std::string::npos, dialog()->getText().find("3 points: Ben"));
+    taste(gcn::Key::ENTER, 2);
+    m->knopf("bubble_top").pressIfEnabled();
+    h->frames(1);
+    ASSERT_NE(nullptr, dialog());
+    EXPECT_NE(std::string::npos, dialog()->getText().find("No record yet")) << "a best three without anyone says so";
     EXPECT_EQ("Dora", gzef_aktueller_spieler.name);
 }
 
 TEST_F(InventarTest, TestBarFollowsTheDebugLevel)
 {
     spieler_anlegen("Tilda");
+    zef_regeln_bekannt();
     InventarMenue* m = oeffnen();
     EXPECT_FALSE(m->testLeiste().isVisible());
 

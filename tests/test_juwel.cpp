@@ -23,6 +23,7 @@ protected:
     {
         ZefScreenTest::SetUp();
         spieler_anlegen("Ben");
+        zef_regeln_bekannt();
         gzef_aktueller_spieler.gold = 12;
         spieler_speichern();
     }
@@ -147,7 +148,7 @@ TEST_F(JuwelTest, KeysSwapAndArmAndTheHourglassShowsTheCascade)
     EXPECT_TRUE(m->sanduhr().isVisible()) << "the explosion is no time for clicks";
     warten(m);
     EXPECT_FALSE(m->bombeAktivGezeigt());
-    EXPECT_EQ(std::to_string(s.bomben_ladung), m->bombenLabel().getCaption());
+    EXPECT_EQ(std::to_string(s.bomben_ladung) + " / " + std::to_string(s.schwelle()), m->bombenLabel().getCaption());
 
     // s arms the star at half the threshold
     s.stern_ladung = s.schwelle() / 2;

@@ -17,6 +17,7 @@ protected:
     KistenMenue* starten(int traenke, int amulette = 0)
     {
         spieler_anlegen("Max");
+        zef_regeln_bekannt();
         gzef_aktueller_spieler.heiltraenke = traenke;
         gzef_aktueller_spieler.amulette = amulette;
         ggfw_random.seed_mt(12);

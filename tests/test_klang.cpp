@@ -51,6 +51,7 @@ protected:
         ggfw_menu_handler.registerMenu(
             PROBE, [](int) -> GfwSubMenuIfc* { return new KlangProbe; }, GFW_DELETE_NONE, false, false);
         spieler_anlegen("Mia");
+        zef_regeln_bekannt();
         instanz<HauptMenue>(ZEF_HAUPTMENUE)->getTopWidget();   // with Mia chosen, Play is on
     }
     GfwSoundRecorder& r() { return h->display->soundRecorder(); }

@@ -237,8 +237,41 @@ TEST_F(MinispielTest, ALostGameSaysTryAgainAndShowsTheBrokenPiece)
     const ZefErgebnisTafel& t = p->ergebnisTafel();
     ASSERT_TRUE(t.isVisible());
     EXPECT_EQ(zef_text(TXT_ERGEBNIS_NOCHMAL), t.zeile().getCaption());
-    ASSERT_EQ(1, t.postenZahl()) << "no points row for nothing won";
-    EXPECT_EQ("\u22121", t.postenText(0).getCaption());
+    ASSERT_EQ(2, t.postenZahl()) << "no points row for nothing won, but why";
+    EXPECT_EQ(zef_text(TXT_TAFEL_KEIN_PREIS), t.postenText(0).getCaption());
+    EXPECT_EQ("\u22121", t.postenText(1).getCaption());
+}
+
+// A board that shows nothing won says why: the mistakes, too slow, or no luck; a new
+// record or a single point is something won. Every board says the key that goes on.
+TEST_F(MinispielTest, ABoardWithNothingWonSaysWhy)
+{
+    const struct {
+        int fehler, tempo, punkte, rekord;
+        std::string zeile;
+    } faelle[] = {{1, -1, 0, 0, "1 mistake"},
+                  {3, 0, 0, 0, "3 mistakes"},
+                  {0, -1, 0, 0, zef_text(TXT_TAFEL_ZU_LANGSAM)},
+                  {-1, 0, 0, 0, zef_text(TXT_TAFEL_KEIN_PREIS)},
+                  {2, -1, 1, 0, "+1"},
+                  {-1, 0, 0, 12, "New record: 12"}};
+    for (const auto& f : faelle) {
+        ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+        h->frames(2);
+        ggfw_menu_handler.callMenu(ZEF_BURG);
+        h->frames(2);
+        auto* q = dynamic_cast<Probespiel*>(ggfw_menu_handler.instance(ZEF_BURG));
+        ASSERT_NE(nullptr, q);
+        ZefErgebnis e = ergebnis(true, f.tempo, AUSR_HELM, 0, f.punkte, false);
+        e.fehler = f.fehler;
+        if (f.rekord) e.rekord = REKORD_SEIL, e.rekord_wert = f.rekord;
+        q->beenden(e);
+        h->frames(1);
+        const ZefErgebnisTafel& t = q->ergebnisTafel();
+        ASSERT_EQ(1, t.postenZahl()) << f.zeile;
+        EXPECT_EQ(f.zeile, t.postenText(0).getCaption());
+        EXPECT_EQ(zef_text(TXT_TAFEL_ENTER), t.weiterZeile().getCaption());
+    }
 }
 
 TEST_F(MinispielTest, KeysEnterEscapeAndSpace)
@@ -444,6 +477,41 @@ TEST_P(RegelnTest, F1AndQuestionMarkOpenTheRules)
         EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
     }
     EXPECT_EQ(spiel.screen, screen());
+}
+
+// The first meeting of a profile with a game shows the rules by themselves, once, while
+// the game's clock waits; the profile keeps it, so the next meeting starts as the game
+// always starts (some greet every time with their rules).
+TEST_P(RegelnTest, TheFirstMeetingShowsTheRulesOnceAndTheProfileKeepsIt)
+{
+    const ZefSpiel& spiel = GetParam();
+    auto oeffnen = [&] {
+        ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+        h->frames(2);
+        ggfw_menu_handler.callMenu(spiel.screen);
+        h->frames(2);
+        return dynamic_cast<ZefMiniSpiel*>(ggfw_menu_handler.instance(spiel.screen));
+    };
+    spiel_oeffnen<ZefMiniSpiel>(*h, spiel.screen, 7, [](Spieler& s) { s.gold = 20; });
+    const size_t gruss = ggfw_game_loop->dialogCount();
+    while (ggfw_game_loop->dialogCount() > 0) taste(gcn::Key::ENTER, 2);
+    gzef_aktueller_spieler.regeln_gesehen = 0;
+    ZefMiniSpiel* m = oeffnen();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1u, ggfw_game_loop->dialogCount()) << "the rules, and only once";
+    auto* d = dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog());
+    ASSERT_NE(nullptr, d);
+    EXPECT_NE(std::string::npos, ohne_umbruch(zef_text(spiel.regeln)).find(ohne_umbruch(d->getText()).substr(0, 10)));
+    EXPECT_EQ(1 << spiel.screen, zef_gespeichert("Tilda").regeln_gesehen);
+    long vorher = m->jetzt();
+    gfw_clock_advance_ms(20000);
+    taste(gcn::Key::ENTER, 2);
+    if (gruss == 0) {
+        EXPECT_LT(m->jetzt() - vorher, 1000) << "reading the first rules takes none of the game's time";
+    }
+    while (ggfw_game_loop->dialogCount() > 0) taste(gcn::Key::ENTER, 2);
+    oeffnen();
+    EXPECT_EQ(gruss, ggfw_game_loop->dialogCount()) << "the second meeting starts as the game always does";
 }
 
 INSTANTIATE_TEST_SUITE_P(JedesSpiel, RegelnTest, ::testing::ValuesIn(ZEF_SPIELE_TABELLE),

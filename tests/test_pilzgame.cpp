@@ -25,6 +25,7 @@ protected:
     PilzgameMenue* starten(int schwert, int tempo = 1, uint32_t seed = 5)
     {
         spieler_anlegen("Mia");
+        zef_regeln_bekannt();
         gzef_aktueller_spieler.schwert = schwert;
         gzef_aktueller_spieler.tempo = tempo;
         ggfw_random.seed_mt(seed);
@@ -216,6 +217,7 @@ TEST_F(PilzTest, NobodyPicksTheSnailEatsEverythingAndTheGameIsLost)
 TEST_F(PilzTest, AMushroomMonsterOnTheMapIsBeatenWithTheKeysAndLeavesLoot)
 {
     spieler_anlegen("Ole");
+    zef_regeln_bekannt();
     gzef_aktueller_spieler.helm = 20;
     gzef_aktueller_spieler.schwert = 3;
     spieler_speichern();

@@ -20,6 +20,7 @@ protected:
     {
         ZefScreenTest::SetUp();
         spieler_anlegen("Noah");
+        zef_regeln_bekannt();
     }
     SchlaMenue* starten()
     {

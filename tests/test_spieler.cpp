@@ -105,6 +105,7 @@ void erwarte_gleich(const Spieler& a, const Spieler& b)
     EXPECT_EQ(a.sprungfedern, b.sprungfedern);
     EXPECT_EQ(a.quest_gegenstaende, b.quest_gegenstaende);
     EXPECT_EQ(a.tempo, b.tempo);
+    EXPECT_EQ(a.regeln_gesehen, b.regeln_gesehen);
 }
 
 class SpielerDatei : public ::testing::Test {
@@ -173,7 +174,8 @@ TEST_F(SpielerDatei, EveryFieldUnderItsKeyInFileOrder)
                      &s.reserve_j, &s.beinschienen, &s.ringe, &s.amulette, &s.armreifen, &s.seil_rekord,
                      &s.reserve_p, &s.schlangen_rekord, &s.juwel_rekord, &s.kisten_schnitt, nullptr,
                      &s.erledigte_quests, &s.welten_befriedet, &s.bubble_rekord, &s.traenen, &s.zauberpilze,
-                     &s.knochen, &s.felle, &s.eier, &s.sprungfedern, &s.quest_gegenstaende, &s.tempo};
+                     &s.knochen, &s.felle, &s.eier, &s.sprungfedern, &s.quest_gegenstaende, &s.tempo,
+                     &s.regeln_gesehen};
     int wert = 2;
     for (int* z : zahlen) {
         if (z) *z = wert;
@@ -196,7 +198,7 @@ TEST_F(SpielerDatei, EveryFieldUnderItsKeyInFileOrder)
               "b = 2\nc = 3\nd = 150.000000\ne = 5\nf = 6\ng = 30\nh = 31\ni = 32\nj = 7\nk = 33\nl = 34\n"
               "la = 8\nlb = 1\nm = 9\nn = 10\ny = 11\nz = 12\no = 17\np = 13\nq = 14\nr = 15\ns = 16\n"
               "t = 1\nu = 53\nv = 18\nw = 19\nx = 20\nq1 = 21\nq2 = 22\nq3 = 24\nq4 = 23\nq5 = 25\n"
-              "q7 = 26\nq6 = 27\nb1 = 28\n",
+              "q7 = 26\nq6 = 27\nb1 = 28\nr1 = 29\n",
               lesen(datei()));
 
     s.alles_gold = true;

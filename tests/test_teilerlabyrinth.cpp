@@ -23,6 +23,7 @@ protected:
     {
         ZefScreenTest::SetUp();
         spieler_anlegen("Lina");
+        zef_regeln_bekannt();
         gzef_karte.zuruecksetzen();
         gzef_karte.ziel = KartenPos(3, 3);
     }

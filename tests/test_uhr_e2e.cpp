@@ -75,6 +75,7 @@ TEST_F(UhrE2E, APlayerWithGlovesWinsTheClockAndLaterTheClockMaze)
     hingehen(p);
     ASSERT_EQ(ZEF_UHRTURM, screen());
     auto* turm = instanz<Clock2Menue>(ZEF_UHRTURM);
+    taste(gcn::Key::ENTER, 2);   // met for the first time: its rules
     zef_turm_waende(*h, turm, 9);
     ASSERT_TRUE(turm->istGewonnen());
     taste(gcn::Key::ENTER, 3);

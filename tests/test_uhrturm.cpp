@@ -17,6 +17,7 @@ protected:
     {
         ZefScreenTest::SetUp();
         spieler_anlegen("Ole");
+        zef_regeln_bekannt();
     }
     Clock2Menue* starten(int handschuhe, int tempo, uint32_t seed = 5)
     {
@@ -47,7 +48,7 @@ TEST_F(Clock2Test, NineRightClocksClimbedWithTheKeysWinAndAreStored)
     zef_turm_waende(*h, m, 3);
     ASSERT_TRUE(m->istErgebnis());
     EXPECT_TRUE(m->istGewonnen());
-    EXPECT_EQ("Geschafft", m->ueberschrift().getCaption());
+    EXPECT_EQ(zef_text(TXT_UHRTURM_GESCHAFFT), m->ueberschrift().getCaption());
     const Spieler& s = gzef_aktueller_spieler;
     EXPECT_EQ(19, s.erfahrungs_punkte) << "nine and ten for the time";
     EXPECT_EQ(18, s.handschuhe);
@@ -74,7 +75,7 @@ TEST_F(Clock2Test, BumpsLoseAndLowerTheExperienceButNeverBelowNought)
         zef_turm_waende(*h, m, 9);
         ASSERT_TRUE(m->istErgebnis());
         EXPECT_FALSE(m->istGewonnen());
-        EXPECT_EQ("Verloren", m->ueberschrift().getCaption());
+        EXPECT_EQ(zef_text(TXT_UHRTURM_VERLOREN), m->ueberschrift().getCaption());
         EXPECT_EQ(0, gzef_spiel_ergebnis);
         EXPECT_EQ(std::max(0, vorher - 3), gzef_aktueller_spieler.erfahrungs_punkte);
         EXPECT_EQ(gzef_aktueller_spieler.erfahrungs_punkte, gzef_alle_spieler["Ole"].erfahrungs_punkte);

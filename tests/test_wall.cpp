@@ -57,6 +57,7 @@ protected:
     {
         ZefScreenTest::SetUp();
         spieler_anlegen("Ben");
+        zef_regeln_bekannt();
     }
     WallMenue* starten(int schuhe, uint32_t seed = 5)
     {

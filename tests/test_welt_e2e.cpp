@@ -54,6 +54,7 @@ protected:
     {
         auto* l = dynamic_cast<LabMenue*>(ggfw_menu_handler.instance(ZEF_LABYRINTH));
         ASSERT_NE(nullptr, l);
+        dialoge_schliessen();   // a new player reads the rules first
         for (int k : zef_lab_weg(l->modell())) taste(k, 20);
         ASSERT_TRUE(l->istGewonnen());
         taste(gcn::Key::ENTER, 2);
@@ -91,6 +92,7 @@ protected:
     {
         auto* k = dynamic_cast<KistenMenue*>(ggfw_menu_handler.instance(ZEF_KISTEN));
         ASSERT_NE(nullptr, k);
+        dialoge_schliessen();
         std::vector<int> weg = zef_kisten_weg(k->puzzle());
         ASSERT_FALSE(weg.empty());
         for (int r : weg) taste(r);

@@ -66,8 +66,22 @@ TEST_P(LesbarTest, RulesAreFiveShortLinesAtMost)
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, LesbarTest, ::testing::Values("en", "de", "fr"));
 
-// The checker itself: a label that is too narrow, off the screen and pale is reported
-// with the figures that were measured.
+// A board that writes a word itself, half over a dark edge and past its own right side.
+class ZefTafelMitKante : public gcn::Widget {
+public:
+    void draw(gcn::Graphics* g) override
+    {
+        g->setColor(gcn::Color(255, 248, 220));
+        g->fillRectangle(gcn::Rectangle(0, 0, getWidth(), getHeight()));
+        g->setColor(gcn::Color(42, 32, 53));
+        g->fillRectangle(gcn::Rectangle(0, 0, getWidth(), getHeight() / 2));
+        g->setColor(gcn::Color(0, 0, 0));
+        g->drawText("45 min", getWidth() - 30, getHeight() / 2 - getFont()->getHeight() / 2);
+    }
+};
+
+// The checker itself: a label that is too narrow, off the screen and pale, and a word a
+// board draws over an edge and out of its box, are reported with the figures measured.
 TEST(LesbarPruefer, FindsNarrowOffScreenAndPaleTexts)
 {
     zef_spieler_vergessen();
@@ -76,6 +90,9 @@ TEST(LesbarPruefer, FindsNarrowOffScreenAndPaleTexts)
     gcn::Container* top = dynamic_cast<gcn::Container*>(h.loop->screenGui()->getTop());
     ASSERT_NE(top, nullptr);
     gcn::Label eng("Ein viel zu langer Text"), blass("blass"), draussen("weg");
+    ZefTafelMitKante kante;
+    kante.setSize(60, 60);
+    top->add(&kante, 500, 100);
     eng.setSize(40, eng.getFont()->getHeight());
     blass.adjustSize();
     blass.setForegroundColor(gcn::Color(190, 70, 110, 255));   // nearly the raspberry
@@ -88,12 +105,15 @@ TEST(LesbarPruefer, FindsNarrowOffScreenAndPaleTexts)
     top->remove(&eng);
     top->remove(&blass);
     top->remove(&draussen);
+    top->remove(&kante);
     std::string alle;
     for (const auto& f : fehler) alle += zef_lesbar_zeile(f) + "\n";
     EXPECT_NE(alle.find("\"Ein viel zu langer Text\": text"), std::string::npos) << alle;
     EXPECT_NE(alle.find("px wide in 40 px"), std::string::npos) << alle;
     EXPECT_NE(alle.find("\"blass\": contrast 1."), std::string::npos) << alle;
     EXPECT_NE(alle.find("outside the 800x600 screen"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("ZefTafelMitKante at (500,100) 60x60 \"45 min\": contrast 1.36:1"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("\"45 min\": cut off"), std::string::npos) << alle;
 }
 
 }

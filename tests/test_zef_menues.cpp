@@ -267,7 +267,7 @@ TEST_F(MenueTest, UsedRetiredAndBrokenNamesAreRefused)
 
 TEST(SpielerListe, EachLanguageLabelsTheListInItsOwnWords)
 {
-    const std::pair<const char*, const char*> erwartet[] = {{"de", "Anna  Level: 3  Welten befriedet: 2"},
+    const std::pair<const char*, const char*> erwartet[] = {{"de", "Anna  Stufe: 3  Befreite Welten: 2"},
                                                             {"fr", "Anna  Niveau : 3  Mondes libérés : 2"}};
     for (const auto& e : erwartet) {
         reset_players();

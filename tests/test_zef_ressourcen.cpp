@@ -4,6 +4,7 @@
 #include "gui/gfw_graphics.h"
 #include "gfw_display_headless.h"
 #include "zef_test_basis.h"
+#include "zef_texte.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,28 @@ TEST(Ressourcen, EveryTextNumberExistsInEveryLanguageWithTheSamePlaceholders)
                 EXPECT_EQ(placeholders(e->second), placeholders(kv.second)) << "text " << kv.first << " in " << lang;
             }
         }
+    }
+}
+
+// A text that counts takes its form for one where the language says the count with one
+// thing (1, and in French 0 too), and both forms hold the same placeholders.
+TEST(Ressourcen, CountsTakeTheFormForOneWhereTheLanguageDoes)
+{
+    const struct {
+        const char* lang;
+        const char* null;
+        const char* eins;
+        const char* zwei;
+    } faelle[] = {{"en", "0 mistakes", "1 mistake", "2 mistakes"},
+                  {"de", "0 Fehler", "1 Fehler", "2 Fehler"},
+                  {"fr", "0 faute", "1 faute", "2 fautes"}};
+    for (const auto& f : faelle) {
+        ZefHeadless h(ZEF_RUN_DIR, f.lang, false);
+        EXPECT_EQ(f.null, zef_format(TXT_TAFEL_FEHLER, 0));
+        EXPECT_EQ(f.eins, zef_format(TXT_TAFEL_FEHLER, 1));
+        EXPECT_EQ(f.zwei, zef_format(TXT_TAFEL_FEHLER, 2));
+        for (const auto& e : ZEF_EINZAHLEN)
+            EXPECT_EQ(placeholders(zef_text(e[0])), placeholders(zef_text(e[1]))) << e[1] << " in " << f.lang;
     }
 }
 

@@ -2,18 +2,21 @@
 // time on, the hands' angles and triangles, and how a child says a time in German,
 // English and French, checked over every minute of the day.
 #include "gfw_random.h"
+#include "zef_headless.h"
 #include "zef_test_basis.h"
 #include "zef_texte.h"
 #include "zef_uhr_ref.h"
 #include "zef_uhr_widget.h"
 #include "zef_zeit_regeln.h"
 
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -189,39 +192,51 @@ double grad(int x, int y, int cx, int cy)
     return g < 0 ? g + 360 : g;
 }
 
-TEST(ZifferblattZeichnung, HandsPointWhereAChildReadsTheTime)
+// Whether a point lies in a hand's triangle, either way round.
+bool im_dreieck(const ZefDreieck& d, int x, int y)
 {
-    const int B = 240, M = 120;
+    auto seite = [&](int a, int b) {
+        return (d.x[b] - d.x[a]) * (y - d.y[a]) - (d.y[b] - d.y[a]) * (x - d.x[a]);
+    };
+    int s0 = seite(0, 1), s1 = seite(1, 2), s2 = seite(2, 0);
+    return (s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0);
+}
+
+// The hands as the big face draws them, over the rendered dial: each points where a child
+// reads the time, the hour hand is the shorter and thicker one, and neither touches a
+// numeral at any minute (3:00, 9:45, 12:30 and 6:35 among them).
+TEST(ZifferblattZeichnung, HandsPointWhereAChildReadsTheTimeAndLeaveTheNumeralsFree)
+{
+    ZefHeadless h(ZEF_RUN_DIR, "en", false);
+    BITMAP* blatt = load_bitmap("data/Clock/ziffernblatt.png", nullptr);
+    ASSERT_NE(nullptr, blatt);
+    const int B = blatt->w, M = B / 2;
+    // the numerals are the dark ink between the axis and the ring of marks
+    std::vector<std::pair<int, int>> ziffern;
+    for (int y = 0; y < B; ++y)
+        for (int x = 0; x < B; ++x) {
+            int c = getpixel(blatt, x, y), r = static_cast<int>(std::hypot(x - M, y - M));
+            if (r > 20 && r < 86 && getr_depth(bitmap_color_depth(blatt), c) < 100) ziffern.push_back({x, y});
+        }
+    destroy_bitmap(blatt);
+    ASSERT_GT(ziffern.size(), 12u * 40);
+    const ZefZeigerForm f;
+    EXPECT_LT(f.stunde, f.minute);
+    EXPECT_GT(f.halbe_breite_stunde, f.halbe_breite_minute);
     for (int t = 0; t < 12 * 60; ++t) {
         ZefZeit z{t / 60, t % 60};
-        ZefDreieck min = zef_zeiger_dreieck(B, B, zef_winkel_minute(z), 1.0, 8);
-        ZefDreieck std_ = zef_zeiger_dreieck(B, B, zef_winkel_stunde(z), 2.0 / 3.0, 8);
+        ZefDreieck min = zef_zeiger_dreieck(B, B, zef_winkel_minute(z), f.minute, f.halbe_breite_minute);
+        ZefDreieck std_ = zef_zeiger_dreieck(B, B, zef_winkel_stunde(z), f.stunde, f.halbe_breite_stunde);
         // 6.28 for a full turn leaves the hands a hair behind 360 degrees
         double soll_min = 6.0 * z.minute * 6.28 / (2 * M_PI);
         double soll_std = (30.0 * (z.stunde % 12) + z.minute / 2.0) * 6.28 / (2 * M_PI);
         double d_min = std::fabs(grad(min.x[2], min.y[2], M, M) - soll_min);
         double d_std = std::fabs(grad(std_.x[2], std_.y[2], M, M) - soll_std);
-        ASSERT_LT(std::min(d_min, 360 - d_min), 1.0) << t;
-        ASSERT_LT(std::min(d_std, 360 - d_std), 1.5) << t;
-        ASSERT_NEAR(120, std::hypot(min.x[2] - M, min.y[2] - M), 1.5) << "the minute hand reaches the rim";
-        ASSERT_NEAR(80, std::hypot(std_.x[2] - M, std_.y[2] - M), 1.5);
-        for (int k = 0; k < 2; ++k) ASSERT_NEAR(8, std::hypot(min.x[k] - M, min.y[k] - M), 1.5) << "a base 16 wide";
+        ASSERT_LT(std::min(d_min, 360 - d_min), 1.5) << t;
+        ASSERT_LT(std::min(d_std, 360 - d_std), 2.5) << t;
+        for (const auto& [x, y] : ziffern)
+            ASSERT_FALSE(im_dreieck(min, x, y) || im_dreieck(std_, x, y)) << z.stunde << ":" << z.minute << " at " << x << "," << y;
     }
-    // three o'clock: minute hand straight up, hour hand straight right
-    ZefDreieck m3 = zef_zeiger_dreieck(B, B, zef_winkel_minute(ZefZeit{3, 0}), 1.0, 8);
-    ZefDreieck h3 = zef_zeiger_dreieck(B, B, zef_winkel_stunde(ZefZeit{15, 0}), 2.0 / 3.0, 8);
-    EXPECT_EQ(120, m3.x[2]);
-    EXPECT_EQ(0, m3.y[2]);
-    EXPECT_NEAR(200, h3.x[2], 1);
-    EXPECT_NEAR(120, h3.y[2], 1);
-    // 9:45: the hour hand three quarters of the way from nine to ten
-    double g945 = grad(zef_zeiger_dreieck(B, B, zef_winkel_stunde(ZefZeit{9, 45}), 2.0 / 3.0, 8).x[2],
-                       zef_zeiger_dreieck(B, B, zef_winkel_stunde(ZefZeit{9, 45}), 2.0 / 3.0, 8).y[2], M, M);
-    EXPECT_GT(g945, 285);
-    EXPECT_LT(g945, 295);
-    // 12:30: the hour hand halfway between twelve and one
-    ZefDreieck h1230 = zef_zeiger_dreieck(B, B, zef_winkel_stunde(ZefZeit{12, 30}), 2.0 / 3.0, 8);
-    EXPECT_NEAR(15, grad(h1230.x[2], h1230.y[2], M, M), 1);
 }
 
 }

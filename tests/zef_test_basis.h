@@ -7,6 +7,7 @@
 #include "gfw_platform.h"
 #include "gfw_strings.h"
 #include "zef_headless.h"
+#include "zef_spiele.h"
 #include "zef_spieler.h"
 #include "zef_start.h"
 
@@ -71,6 +72,14 @@ private:
     struct rlimit alt;
     void (*alter_handler)(int);
 };
+
+// The current profile has met every game, so none greets it with its rules; stored too,
+// so a profile read back from the file knows them as well.
+inline void zef_regeln_bekannt()
+{
+    gzef_aktueller_spieler.regeln_gesehen = zef_alle_regeln();
+    spieler_speichern();
+}
 
 inline void zef_spieler_vergessen()
 {

@@ -1,5 +1,5 @@
-// The snake game: the first number, a long chain with its stars, the answer, a won game,
-// the note after a wrong answer and a lost game.
+// The snake game: the first number, the rules a new profile sees first, a long chain with
+// its stars, the answer, a won game, the note after a wrong answer and a lost game.
 #include "zef_screens_shots.h"
 
 #include "gfw_menu.h"
@@ -27,6 +27,10 @@ SchlaMenue* schlange(ZefHeadless& h, int level, int schritte)
 void shots_schlange(std::vector<Shot>& shots)
 {
     shots.push_back({"snake_start", [](ZefHeadless& h) { schlange(h, 1, 0); }});
+    // a profile that meets the snake for the first time reads its rules first
+    shots.push_back({"snake_first_rules", [](ZefHeadless& h) {
+                         spiel_oeffnen<SchlaMenue>(h, ZEF_SCHLANGE, 31, [](Spieler& s) { s.regeln_gesehen = 0; });
+                     }});
     shots.push_back({"snake_chain", [](ZefHeadless& h) { schlange(h, 6, 24); }});
     shots.push_back({"snake_answer", [](ZefHeadless& h) {
                          SchlaMenue* s = schlange(h, 2, 12);

@@ -57,6 +57,15 @@ void shots_teilerlabyrinth(std::vector<Shot>& shots)
                          h.key(seitwaerts(l->modell()));
                          h.frames(2);
                      }});
+    // a potion after a mistake: the gnome no longer stands dazed on the number
+    shots.push_back({"labyrinth_potion", [](ZefHeadless& h) {
+                         LabMenue* l = lab(h, 8);
+                         gehen(h, l, 1);
+                         h.key(seitwaerts(l->modell()));
+                         h.frames(2);
+                         h.key(gcn::Key::SPACE);
+                         h.frames(2);
+                     }});
     shots.push_back({"labyrinth_won", [](ZefHeadless& h) {
                          LabMenue* l = lab(h, 12);
                          gehen(h, l, -1);

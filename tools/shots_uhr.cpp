@@ -90,4 +90,5 @@ void shots_uhr(std::vector<Shot>& shots)
     zifferblatt(shots, "clock_face_0300", ZefZeit{3, 0});
     zifferblatt(shots, "clock_face_0945", ZefZeit{9, 45});
     zifferblatt(shots, "clock_face_1230", ZefZeit{12, 30});
+    zifferblatt(shots, "clock_face_0635", ZefZeit{6, 35});
 }

@@ -18,11 +18,13 @@ struct Shot {
 };
 
 // A new player "Tilda" with the given counters, the seed fixed, and a game screen open.
+// Tilda knows every game's rules unless werte forgets them.
 template <class T>
 T* spiel_oeffnen(ZefHeadless& h, int id, uint32_t seed, const std::function<void(Spieler&)>& werte)
 {
     h.frames(2);
     spieler_anlegen("Tilda");
+    gzef_aktueller_spieler.regeln_gesehen = zef_alle_regeln();
     werte(gzef_aktueller_spieler);
     ggfw_random.seed_mt(seed);
     ggfw_menu_handler.callMenu(id);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+std::vector<GfwDrawnText>* ggfw_drawn_texts = nullptr;
+
 uint32_t gfw_utf8_next(const std::string& text, size_t& i)
 {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -144,25 +146,32 @@ void TrueTypeFont::drawString(Graphics* graphics, const std::string& text, int x
     int pen = x + clip.xOffset;
     int base = y + clip.yOffset + ascent;
     bool direct = bitmap_color_depth(dst) == 32 && is_memory_bitmap(dst);
+    GfwDrawnText* kept = nullptr;
+    if (ggfw_drawn_texts) {
+        ggfw_drawn_texts->push_back({text, col, pixel_size, Rectangle(pen, base - ascent, getWidth(text), height), {}, 0});
+        kept = &ggfw_drawn_texts->back();
+    }
     // a line wholly above or below the clip draws nothing
-    if (base - ascent >= dst->cb || base - ascent + height <= dst->ct) return;
+    if (!kept && (base - ascent >= dst->cb || base - ascent + height <= dst->ct)) return;
     size_t i = 0;
     while (i < text.size()) {
         // a very long name must not cost a glyph for every character the clip hides
-        if (pen >= dst->cr) break;
+        if (pen >= dst->cr && !kept) break;
         const Glyph& g = glyph(gfw_utf8_next(text, i));
-        if (pen + g.left + g.width <= dst->cl) {
+        if (pen + g.left + g.width <= dst->cl && !kept) {
             pen += g.advance;
             continue;
         }
         for (int gy = 0; gy < g.rows; ++gy) {
             int py = base - g.top + gy;
-            if (py < dst->ct || py >= dst->cb) continue;
             for (int gx = 0; gx < g.width; ++gx) {
                 int px = pen + g.left + gx;
-                if (px < dst->cl || px >= dst->cr) continue;
+                bool hidden = px < dst->cl || px >= dst->cr || py < dst->ct || py >= dst->cb;
+                if (kept && hidden && g.coverage[gy * g.width + gx] > 127) ++kept->cut;
+                if (hidden) continue;
                 unsigned a = g.coverage[gy * g.width + gx] * static_cast<unsigned>(col.a) / 255;
                 if (a == 0) continue;
+                int before = kept && a > 127 ? getpixel(dst, px, py) : 0;
                 if (direct) {
                     // the channels sit where Allegro put them for this display (RGB or BGR)
                     uint32_t& d = reinterpret_cast<uint32_t*>(dst->line[py])[px];
@@ -174,6 +183,7 @@ void TrueTypeFont::drawString(Graphics* graphics, const std::string& text, int x
                 } else if (a > 127) {
                     putpixel(dst, px, py, makecol(col.r, col.g, col.b));
                 }
+                if (kept && a > 127) kept->ink.push_back({px, py, before, getpixel(dst, px, py)});
             }
         }
         pen += g.advance;

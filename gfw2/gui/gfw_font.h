@@ -1,7 +1,9 @@
 #ifndef GFW_FONT_H
 #define GFW_FONT_H
 
+#include <guichan/color.hpp>
 #include <guichan/font.hpp>
+#include <guichan/rectangle.hpp>
 
 #include <cstdint>
 #include <map>
@@ -44,6 +46,25 @@ private:
 };
 
 }
+
+// A line of text as it was drawn, for tests that read the screen as a child does: its
+// colour and size, where it stood, the glyph pixels it covered at least half with the
+// colour under each before and after the text, and how many such pixels the clip hid.
+struct GfwDrawnText {
+    std::string text;
+    gcn::Color color;
+    int pixel_size = 0;
+    gcn::Rectangle box;   // the line on the target: pen start, top, advance width, line height
+    struct Ink {
+        int x, y;
+        int ground;   // the target's pixel before the text, and with it
+        int drawn;
+    };
+    std::vector<Ink> ink;
+    int cut = 0;
+};
+// Null in the game; a test points it at a list to keep every line drawn until it resets it.
+extern std::vector<GfwDrawnText>* ggfw_drawn_texts;
 
 // Decodes one character at text[i], advancing i; invalid bytes read as Latin-1.
 uint32_t gfw_utf8_next(const std::string& text, size_t& i);

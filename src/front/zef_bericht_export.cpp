@@ -180,12 +180,7 @@ std::string datei_teil(const std::string& name)
 
 }   // namespace
 
-std::string zef_text_mit(int text, int a)
-{
-    char buf[512];
-    snprintf(buf, sizeof buf, zef_text(text), a);
-    return buf;
-}
+std::string zef_text_mit(int text, int a) { return zef_format(text, a); }
 
 std::string zef_text_mit(int text, int a, int b)
 {

@@ -136,6 +136,8 @@ const Schluessel SCHLUESSEL[] = {
     {"q6", Art::Zahl, &Spieler::quest_gegenstaende, nullptr, Bereich::NichtNegativ},
     // 0 when missing; the games only add it to their counters and never divide by it
     {"b1", Art::Zahl, &Spieler::tempo, nullptr, Bereich::NichtNegativ},
+    // missing in older files: every game shows its rules once more
+    {"r1", Art::Zahl, &Spieler::regeln_gesehen, nullptr, Bereich::NichtNegativ},
 };
 
 const int ANZAHL_SCHLUESSEL = static_cast<int>(std::size(SCHLUESSEL));

@@ -54,6 +54,7 @@ struct Spieler {
     int sprungfedern = 0;
     int quest_gegenstaende = 0;
     int tempo = 10;
+    int regeln_gesehen = 0;   // the games whose rules showed once: bit n for the game of screen n
     std::vector<ZefFremderSchluessel> fremde;
 
     // equipment kinds: 0 ruestung, 1 helm, 2 schuhe, 3 schwert, 4 handschuhe, 5 beinschienen

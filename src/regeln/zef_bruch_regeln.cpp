@@ -111,11 +111,21 @@ void BruchSpiel::permutieren()
 {
     const int c = aufgabenzaehler;
     gfw_debug(1, 4, "BM::permutieren aufg.zaehler = %d", c);
+    indizesLoggen("vorher:");
     // every position trades with a later one; the last trade takes position c in
     for (int i = 0; i < c; ++i) {
         int j = i + 1 + zef_zufall(c - i - 1);
         std::swap(aufgaben[i].index, aufgaben[j].index);
     }
+    indizesLoggen("nachher:");
+}
+
+void BruchSpiel::indizesLoggen(const char* wann) const
+{
+    // fifteen lines each time: only when the log keeps them
+    if (!gfw_debug_passes(1, 4)) return;
+    gfw_debug(1, 4, "%s", wann);
+    for (int i = 0; i <= aufgabenzaehler; ++i) gfw_debug(1, 4, "%d: %d", i, aufgaben[i].index);
 }
 
 bool BruchSpiel::schritt(long t)
@@ -260,7 +270,8 @@ bool BruchSpiel::pruefen(const BruchAntwort& antwort, long t)
         break;
     case BruchModus::Addieren:
         r = antwort.zaehler == rechterZaehler();
-        if (r && summeKuerzbar()) {
+        // while the message about the last reduction shows, the next one is not judged
+        if (r && summeKuerzbar() && meldung == BruchMeldung::Keine) {
             int z, n;
             gekuerzteSumme(z, n);
             if (!antwort.gekuerzt_eingegeben) {
@@ -335,6 +346,7 @@ void BruchSpiel::auswerten(long t)
     ZefErgebnis e;
     e.zaehler = AUSR_BEINSCHIENEN;
     e.gewonnen = falsche < 2;
+    e.fehler = falsche;
     if (punkte < 0) punkte = 0;
     if (falsche == 0) {
         if (punkte >= 13) e.zaehler_delta = 2;

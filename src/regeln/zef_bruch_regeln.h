@@ -121,6 +121,7 @@ private:
     void addierenErstellen();
     void multiplizierenErstellen();
     void permutieren();
+    void indizesLoggen(const char* wann) const;
     void naechsteAufgabe(long jetzt);
     void falschGeantwortet(long jetzt);
     void meldungZeigen(BruchMeldung m, long jetzt);

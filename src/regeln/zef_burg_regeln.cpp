@@ -217,6 +217,7 @@ void BurgSpiel::beenden(long t)
         }
     }
     e.gewonnen = falsche < MaxTreffer;
+    e.fehler = falsche;
     if (falsche >= 1 && falsche <= 3) e.tempo.runter = true;
     // a lost castle may cost the breastplate, also below 0
     if (!e.gewonnen && zef_zufall(10) > 7) e.zaehler_delta = -1;

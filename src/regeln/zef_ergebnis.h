@@ -64,6 +64,10 @@ struct ZefErgebnis {
     // The labyrinth and the snake store before the level-up.
     bool speichern_vor_level = false;
 
+    // The mistakes the game counted, for the board's reason when nothing was won; -1 in a
+    // game that counts none.
+    int fehler = -1;
+
     // Potions already drunk during the game (the potion bar took and stored them).
     int heiltraenke_benutzt = 0;
     int verzoegertraenke_benutzt = 0;

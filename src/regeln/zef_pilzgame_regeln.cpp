@@ -287,6 +287,7 @@ void PilzSpiel::auswerten(long jetzt)
     e.zaehler = AUSR_SCHWERT;
     e.tempo.runter_log = "speed . %d";
     e.gewonnen = erledigt == gesamt && fehl <= 2;
+    e.fehler = fehl;
     if (e.gewonnen && fehl == 0) {
         int r = zef_zufall(10);
         if (r > 6 || bonus > 11) {

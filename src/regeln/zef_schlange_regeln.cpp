@@ -154,6 +154,7 @@ void SchlangenSpiel::pruefen(int antwort, long t)
     phase = SchlangenPhase::Geprueft;
     richtig = antwort == k.wert;
     ZefErgebnis e;
+    e.fehler = richtig ? 0 : 1;
     if (!richtig) {
         // a wrong answer brings nothing and changes nothing
         e.mit_erfahrung = false;

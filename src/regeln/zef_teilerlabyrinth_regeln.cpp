@@ -193,6 +193,7 @@ LabTritt LabSpiel::bewegen(Richtung r, long t)
             erg = ZefErgebnis();
             // a lost labyrinth brings nothing but may break the helmet
             erg.mit_erfahrung = false;
+            erg.fehler = fehler;
             erg.zaehler = AUSR_HELM;
             if (helm >= 1 && zef_zufall(10) >= 4) erg.zaehler_delta = -1;
             return LabTritt::Verloren;
@@ -231,6 +232,7 @@ void LabSpiel::auswerten(long t)
     double x = zeit_pro_feld / std::max(1, lab.weglaenge);
     ZefErgebnis e;
     e.gewonnen = true;
+    e.fehler = fehler;
     e.tempo.hoch = x < 0.8;
     e.tempo.runter = x > 2.0;
     int punkte = x > 0 ? static_cast<int>((15 - fehler) / x) : 0;

@@ -252,6 +252,7 @@ void WallSpiel::werten(long jetzt)
     ende_zeit = jetzt;
     gewonnen = fehler == 0;
     e.gewonnen = gewonnen;
+    e.fehler = fehler;
     if (gewonnen) {
         int r = zef_zufall(10);
         if (punkte > 17 || r > 6) e.zaehler_delta = punkte > 19 ? 2 : 1;

@@ -97,6 +97,7 @@ std::pair<int, int> zef_zeit_texte(ZefZeit z, ZefSprache s)
 ZefErgebnis zef_uhr_ergebnis(int punkte, int falsche, int rest)
 {
     ZefErgebnis e;
+    e.fehler = falsche;
     e.zaehler = AUSR_HANDSCHUHE;
     e.negative_punkte = true;
     if (falsche == 0) {

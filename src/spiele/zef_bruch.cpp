@@ -228,7 +228,7 @@ BruchMenue::BruchMenue() : ZefMiniSpiel("src/zef_bruch")
 
     haupt_knopf = &ok;
     ergebnis_sekunden = 4;   // back when five whole seconds have passed
-    tafelStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 10);   // above the row of right and wrong answers
+    tafelStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 0);   // above the row of right and wrong answers
     // Reading: where the piece buttons stood, which a miss takes away while the right
     // pizza shows on the plate. Calculating: over the plate, which only helps to count
     // there; the task row below it and the piece buttons stay in sight.

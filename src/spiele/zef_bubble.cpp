@@ -14,12 +14,7 @@ template GfwSubMenuIfc* zef_spiel_neu<BubbleMenue>(int);
 namespace {
 const int UNTEN = 550;
 
-std::string formatiert(int text, int wert)
-{
-    char puffer[256];
-    snprintf(puffer, sizeof puffer, zef_text(text), wert);
-    return puffer;
-}
+std::string formatiert(int text, int wert) { return zef_format(text, wert); }
 }
 
 BubbleMenue::BubbleMenue() : ZefMiniSpiel("src/zef_bubble_wid")

@@ -164,11 +164,20 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
     add(&countdown, 10, 10);
     countdownSetzen(countdown, ergebnis_sekunden + 1, "%3d");
     add(&ueberschrift, 200, 10);
+    // a beginner's first colour is given; the words stand left of the board, beside the first row
+    geschenk.setEditable(false);
+    geschenk.setFocusable(false);
+    geschenk.setOpaque(false);
+    geschenk.setText(zef_text(TXT_FASS_GESCHENK));
+    geschenk.setSize(170, geschenk.getFont()->getHeight() * static_cast<int>(geschenk.getNumberOfRows()));
+    geschenk.setVisible(k.hinweis == 0);
+    add(&geschenk, 8, 100);
     escape_knopf = &verlassen;
     // the countdown leaves for the map by itself (ergebnisLogik), Enter returns
     ende_art = EndeBleibt;
     // left of the code the board shows under its rows after a lost game
     notizStellen(20, widget.getY() + 450, widget.getX() - 25);
+    weiter_text = TXT_TAFEL_ENTER;
 }
 
 void FassOeffnenMenue::aktivieren()

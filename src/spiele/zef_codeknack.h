@@ -14,6 +14,7 @@
 #include <guichan/widget.hpp>
 #include <guichan/widgets/imagebutton.hpp>
 #include <guichan/widgets/label.hpp>
+#include <guichan/widgets/textbox.hpp>
 
 class CodeKnackWidget : public gcn::Widget, public gcn::MouseListener {
 public:
@@ -63,6 +64,7 @@ private:
     gcn::Icon ring_icon;
     ZefTrankLeiste trank_leiste_heil;
     gcn::Label countdown, ueberschrift;
+    gcn::TextBox geschenk;   // says that the first colour, given to a beginner, is right
     gcn::Image* p_haken_image;
     gcn::Image* p_kreuz_image;
     gcn::Image* p_ring_image;

@@ -70,8 +70,8 @@ BITMAP* einpassen(BITMAP* src, int n)
 }
 }
 
-JuwelGameWidget::JuwelGameWidget(JuwelSpiel& s, BITMAP* const bilder[8], BITMAP* glas)
-    : ZefGitterBrett(JuwelSpiel::Spalten, JuwelSpiel::Zeilen, Kachel, 5, Spaltenstreifen), spiel(s)
+JuwelGameWidget::JuwelGameWidget(JuwelSpiel& s, BITMAP* const bilder[8], BITMAP* glas, const ZefMiniSpiel& m)
+    : ZefGitterBrett(JuwelSpiel::Spalten, JuwelSpiel::Zeilen, Kachel, 5, Spaltenstreifen), spiel(s), screen(m)
 {
     setBaseColor(BRETT_FARBE);
     cursorSetzen(JuwelSpiel::Spalten / 2, JuwelSpiel::Zeilen / 2);
@@ -134,12 +134,12 @@ void JuwelGameWidget::zelleGeklickt(int i, int j)
 {
     if (!isEnabled()) return;
     cursorSetzen(i, j);
-    spiel.klick(i, j, gfw_clock_ms());
+    spiel.klick(i, j, screen.jetzt());
 }
 
 void JuwelGameWidget::amCursorWaehlen()
 {
-    if (isEnabled()) spiel.klick(cursorSpalte(), cursorZeile(), gfw_clock_ms());
+    if (isEnabled()) spiel.klick(cursorSpalte(), cursorZeile(), screen.jetzt());
 }
 
 JuwelMenue::JuwelMenue() : ZefMiniSpiel("src/zef_juwel")
@@ -163,7 +163,7 @@ JuwelMenue::JuwelMenue() : ZefMiniSpiel("src/zef_juwel")
     const Spieler& s = gzef_aktueller_spieler;
     juwel.bauen(s.juwel_rekord);
     start_zeit = jetzt();
-    brett_widget = std::make_unique<JuwelGameWidget>(juwel, bilder, glas);
+    brett_widget = std::make_unique<JuwelGameWidget>(juwel, bilder, glas, *this);
     add(brett_widget.get(), 80, 40);
 
     knopfBauen(verlassen, TXT_ZURUECK_SPIEL);
@@ -185,13 +185,13 @@ JuwelMenue::JuwelMenue() : ZefMiniSpiel("src/zef_juwel")
     icon(bomben_icon, p_bombe_image);
     add(&bomben_icon, x, UNTEN);
     x += bomben_icon.getWidth() + 20;
-    zef_label_vorlage(bomben_label, "0000");
+    zef_label_vorlage(bomben_label, "00 / 100");
     add(&bomben_label, x, UNTEN);
     x += bomben_label.getWidth() + 20;
     icon(stern_icon, p_stern_image);
     add(&stern_icon, x, UNTEN);
     x += stern_icon.getWidth() + 10;
-    zef_label_vorlage(stern_label, "0000");
+    zef_label_vorlage(stern_label, "00 / 50");
     add(&stern_label, x, UNTEN);
     x += stern_label.getWidth() + 10;
     icon(sanduhr_icon, p_sanduhr_image);
@@ -237,6 +237,13 @@ void JuwelMenue::zahl(gcn::Label& label, const char* format, int wert)
     if (label.getCaption() != text) label.setCaption(text);
 }
 
+void JuwelMenue::ladung(gcn::Label& label, int wert, int ziel)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%d / %d", std::min(wert, ziel), ziel);
+    if (label.getCaption() != text) label.setCaption(text);
+}
+
 void JuwelMenue::spielLogik(long t)
 {
     if (!gold_genommen || beendet) return;
@@ -257,8 +264,9 @@ void JuwelMenue::zeigen(long t)
     if (zeit_label.getCaption() != text) zeit_label.setCaption(text);
     zahl(glas_label, "%d", juwel.glasAnzahl());
     zahl(punkte_label, "%d", juwel.punkteGanz());
-    zahl(bomben_label, "%d", juwel.bomben_ladung);
-    zahl(stern_label, "%d", juwel.stern_ladung);
+    // how far each charge has come, against its target, which grows with the record
+    ladung(bomben_label, juwel.bomben_ladung, juwel.schwelle());
+    ladung(stern_label, juwel.stern_ladung, juwel.schwelle() / 2);
     // a full or armed bomb shows ready; an armed one waits for the click on the board
     bool bombe = juwel.bombeVoll() || juwel.bombe == JuwelSprengZustand::Scharf;
     bomben_icon.setImage(bombe ? p_bombe_aktiv_image : p_bombe_image);
@@ -274,10 +282,8 @@ void JuwelMenue::beenden(long t)
     beendet = true;
     sanduhr_icon.setVisible(false);
     int glas = juwel.glasAnzahl();
-    char text[512];
-    if (glas > 0) snprintf(text, sizeof text, zef_text(TXT_JUWEL_ENDE_GLAS), juwel.punkteGanz(), glas);
-    else snprintf(text, sizeof text, zef_text(TXT_JUWEL_ENDE), juwel.punkteGanz());
-    std::string meldung = text;
+    std::string meldung = zef_format(TXT_JUWEL_ENDE, juwel.punkteGanz());
+    if (glas > 0) meldung += "\n" + zef_format(TXT_JUWEL_GLAS_REST, glas);
     ZefErgebnis e = juwel.ergebnis();
     if (e.rekord != REKORD_KEINER) meldung += zef_text(TXT_JUWEL_REKORD_NEU);
     spielBeenden(e, t);

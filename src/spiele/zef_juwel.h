@@ -20,8 +20,9 @@ class JuwelGameWidget : public ZefGitterBrett {
 public:
     static constexpr int Kachel = 30;
 
-    // bilder: the seven items and the explosion, each Kachel square.
-    JuwelGameWidget(JuwelSpiel& spiel, BITMAP* const bilder[8], BITMAP* glas);
+    // bilder: the seven items and the explosion, each Kachel square; clicks happen at
+    // the game's time, which the screen keeps.
+    JuwelGameWidget(JuwelSpiel& spiel, BITMAP* const bilder[8], BITMAP* glas, const ZefMiniSpiel& screen);
     ~JuwelGameWidget() override;
     JuwelGameWidget(const JuwelGameWidget&) = delete;
     JuwelGameWidget& operator=(const JuwelGameWidget&) = delete;
@@ -35,6 +36,7 @@ protected:
 
 private:
     JuwelSpiel& spiel;
+    const ZefMiniSpiel& screen;
     // Every cell as it looks on its stripe, item (or nothing) and glass blended once:
     // [light or dark stripe][kind 0 to 8][glass]. A frame then only copies tiles.
     BITMAP* kacheln[2][JuwelLeer + 1][2] = {};
@@ -83,6 +85,8 @@ private:
     void zeigen(long jetzt);
     void beenden(long jetzt);
     void zahl(gcn::Label& label, const char* format, int wert);
+    // A charge as "12 / 25": how far it has come against its target.
+    void ladung(gcn::Label& label, int wert, int ziel);
 
     JuwelSpiel juwel;
     std::unique_ptr<JuwelGameWidget> brett_widget;

@@ -95,6 +95,7 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     ende_art = EndeBleibt;
     // over the room's top wall: the way out plays below it
     notizStellen(20, 8, getWidth() - 40);
+    weiter_text = TXT_TAFEL_KISTEN;
 }
 
 bool KistenMenue::bewegen(Richtung r)

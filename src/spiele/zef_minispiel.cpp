@@ -13,6 +13,7 @@
 #include <guichan/exception.hpp>
 #include <guichan/key.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,14 +70,16 @@ ZefErgebnisTafel::ZefErgebnisTafel()
     add(&zeile_label);
     add(&figur, 40, 90);
     for (int i = 0; i < MaxPosten; ++i) {
-        if (ggfw_display) wert_label[i].setFont(ggfw_display->getBigFont());
         wert_label[i].setForegroundColor(TAFEL_RAND);
         add(&bild_icon[i]);
         add(&wert_label[i]);
     }
+    weiter_label.setForegroundColor(TAFEL_RAND);
+    add(&weiter_label);
 }
 
-void ZefErgebnisTafel::zeigen(bool gewonnen, gcn::Image* const bilder[3], const std::vector<Posten>& posten)
+void ZefErgebnisTafel::zeigen(bool gewonnen, gcn::Image* const bilder[3], const std::vector<Posten>& posten,
+                              const std::string& weiter)
 {
     figuren = bilder;
     zeile_label.setCaption(zef_text(gewonnen ? TXT_ERGEBNIS_GUT : TXT_ERGEBNIS_NOCHMAL));
@@ -84,25 +87,42 @@ void ZefErgebnisTafel::zeigen(bool gewonnen, gcn::Image* const bilder[3], const 
     zeile_label.adjustSize();
     zeile_label.setPosition((Breite - zeile_label.getWidth()) / 2, 14);
     anzahl = std::min<int>(MaxPosten, static_cast<int>(posten.size()));
-    // the rows share the space right of the figure, centred in it
-    const int oben = 80, hoehe = (Hoehe - oben - 10) / MaxPosten;
-    int y = oben + (MaxPosten - anzahl) * hoehe / 2;
+    // figures in the large font, lines of words in the middle one
+    int hoehen[MaxPosten] = {}, summe = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        gcn::Label& l = wert_label[i];
+        if (ggfw_display) l.setFont(posten[i].bild ? ggfw_display->getBigFont() : ggfw_display->getMiddleFont());
+        l.setCaption(posten[i].text);
+        l.adjustSize();
+        hoehen[i] = posten[i].bild ? std::max(posten[i].bild->getHeight(), l.getHeight()) : l.getHeight();
+        summe += hoehen[i];
+    }
+    // the rows share the space right of the figure, evenly, above the line with the key
+    const int oben = 74, unten = Hoehe - 44, rechts = 170;
+    int luecke = std::max(0, (unten - oben - summe) / (anzahl + 1));
+    int y = oben + luecke;
     for (int i = 0; i < MaxPosten; ++i) {
         bool da = i < anzahl;
-        bild_icon[i].setVisible(da);
+        gcn::Image* b = da ? posten[i].bild : nullptr;
+        bild_icon[i].setVisible(b != nullptr);
         wert_label[i].setVisible(da);
         if (!da) continue;
-        gcn::Image* b = posten[i].bild;
-        bild_icon[i].setImage(b);
-        bild_icon[i].setSize(b->getWidth(), b->getHeight());
-        bild_y[i] = y + (hoehe - b->getHeight()) / 2;
-        bild_icon[i].setPosition(260 - b->getWidth() / 2, bild_y[i]);
+        gcn::Label& l = wert_label[i];
+        if (b) {
+            bild_icon[i].setImage(b);
+            bild_icon[i].setSize(b->getWidth(), b->getHeight());
+            bild_y[i] = y + (hoehen[i] - b->getHeight()) / 2;
+            bild_icon[i].setPosition(260 - b->getWidth() / 2, bild_y[i]);
+            l.setPosition(320, y + (hoehen[i] - l.getHeight()) / 2);
+        } else {
+            l.setPosition(rechts + std::max(0, (Breite - 15 - rechts - l.getWidth()) / 2), y);
+        }
         faellt[i] = posten[i].faellt;
-        wert_label[i].setCaption(posten[i].text);
-        wert_label[i].adjustSize();
-        wert_label[i].setPosition(320, y + (hoehe - wert_label[i].getHeight()) / 2);
-        y += hoehe;
+        y += hoehen[i] + luecke;
     }
+    weiter_label.setCaption(weiter);
+    weiter_label.adjustSize();
+    weiter_label.setPosition((Breite - weiter_label.getWidth()) / 2, Hoehe - 8 - weiter_label.getHeight());
     schritt(0, 0);
     setVisible(true);
 }
@@ -116,8 +136,9 @@ void ZefErgebnisTafel::schritt(long ms, int figur_bild)
     // the cheering figure hops, the crying one stays on the ground
     // alone on the board when nothing changed, else left of what was won or lost
     int figur_x = anzahl ? 40 : (Breite - b->getWidth()) / 2;
-    figur.setPosition(figur_x, (Hoehe - 20 - b->getHeight()) + (figur_bild == 1 ? -12 : 0));
+    figur.setPosition(figur_x, (Hoehe - 44 - b->getHeight()) + (figur_bild == 1 ? -12 : 0));
     for (int i = 0; i < anzahl; ++i) {
+        if (!bild_icon[i].isVisible()) continue;
         int x = 260 - bild_icon[i].getWidth() / 2;
         if (faellt[i]) {
             // a broken piece shakes for a second, then sinks a little
@@ -223,12 +244,6 @@ void ZefMiniSpiel::knopfBauen(gcn::PressButton& knopf, int text)
 void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, int titel, int text, const gcn::Color& farbe,
                                     int knopf2)
 {
-    regelnKnopfBauen(knopf, caption, std::string(titel ? zef_text(titel) : ""), text, farbe, knopf2);
-}
-
-void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, const std::string& titel, int text,
-                                    const gcn::Color& farbe, int knopf2)
-{
     // the key that opens the rules stands on the button, so a child finds it without the mouse
     zef_knopf(knopf, std::string(zef_text(caption)) + " (F1)", &regeln_hoerer);
     knopf.setFocusable(false);
@@ -238,11 +253,6 @@ void ZefMiniSpiel::regelnKnopfBauen(gcn::PressButton& knopf, int caption, const 
 
 void ZefMiniSpiel::regelnSetzen(int titel, int text, const gcn::Color& farbe, int knopf2)
 {
-    regelnSetzen(std::string(titel ? zef_text(titel) : ""), text, farbe, knopf2);
-}
-
-void ZefMiniSpiel::regelnSetzen(const std::string& titel, int text, const gcn::Color& farbe, int knopf2)
-{
     regeln_titel = titel;
     regeln_text = text;
     regeln_farbe = farbe;
@@ -251,7 +261,8 @@ void ZefMiniSpiel::regelnSetzen(const std::string& titel, int text, const gcn::C
 
 void ZefMiniSpiel::regelnZeigen()
 {
-    auto* d = new GfwDialog(regeln_titel.c_str(), zef_text(regeln_text), zef_text(TXT_DIALOG_OK),
+    regeln_gezeigt = true;
+    auto* d = new GfwDialog(regeln_titel ? zef_text(regeln_titel) : "", zef_text(regeln_text), zef_text(TXT_DIALOG_OK),
                             regeln_knopf2 ? zef_text(regeln_knopf2) : nullptr);
     d->setColor(regeln_farbe);
     ggfw_game_loop->showDialog(d);
@@ -265,7 +276,7 @@ void ZefMiniSpiel::trankLeisteBauen(ZefTrankLeiste& leiste, ZefTrankLeiste::Art 
     trank_leiste = &leiste;
 }
 
-long ZefMiniSpiel::jetzt() const { return gfw_clock_ms(); }
+long ZefMiniSpiel::jetzt() const { return gfw_clock_ms() - pause_ms; }
 
 gcn::Widget* ZefMiniSpiel::getTopWidget()
 {
@@ -274,9 +285,26 @@ gcn::Widget* ZefMiniSpiel::getTopWidget()
     bool ausserhalb = !_getFocusHandler();
     if (ausserhalb) _setFocusHandler(&fokus_vor_der_gui);
     aktivieren();
+    ersteRegeln();
     fokus_nach_aktivierung = ausserhalb ? fokus_vor_der_gui.getFocused() : nullptr;
     if (ausserhalb) _setFocusHandler(nullptr);
     return this;
+}
+
+void ZefMiniSpiel::ersteRegeln()
+{
+    if (erste_regeln <= 0) return;
+    const int bit = 1 << erste_regeln;
+    erste_regeln = 0;
+    Spieler& s = gzef_aktueller_spieler;
+    if (s.regeln_gesehen & bit) return;
+    // a game that shows its rules at every start has shown them already and starts after them
+    if (!regeln_gezeigt && regeln_text) {
+        regelnZeigen();
+        pause_seit = gfw_clock_ms();
+    }
+    s.regeln_gesehen |= bit;
+    spieler_speichern();
 }
 
 void ZefMiniSpiel::keyPressed(gcn::KeyEvent& event)
@@ -332,6 +360,11 @@ void ZefMiniSpiel::enter()
 
 void ZefMiniSpiel::logic()
 {
+    // the game stood still while its first rules were read
+    if (pause_seit) {
+        pause_ms += gfw_clock_ms() - pause_seit;
+        pause_seit = 0;
+    }
     gcn::Container::logic();
     long t = jetzt();
     notiz_widget.schritt(t);
@@ -428,20 +461,29 @@ void ZefMiniSpiel::tafelZeigen()
     for (int k = 0; k < 3; ++k)
         if (!gross_bilder[k]) gross_bilder[k] = bild(GROSSE_FIGUR[k]);
     std::vector<ZefErgebnisTafel::Posten> posten;
+    const ZefErgebnis& e = ergebnis;
     if (beendet) {
-        const ZefErgebnis& e = ergebnis;
         if (e.zaehler_delta != 0)
             if (const char* pfad = gross_bild(e.zaehler, e.zaehler_delta < 0))
                 posten.push_back({bild(pfad), mit_vorzeichen(e.zaehler_delta), e.zaehler_delta < 0});
         if (e.mit_erfahrung && e.punkte != 0)
             posten.push_back({bild("data/Quest/stern1.png"), mit_vorzeichen(e.punkte), e.punkte < 0});
+        if (e.rekord != REKORD_KEINER) posten.push_back({nullptr, zef_format(TXT_TAFEL_REKORD, e.rekord_wert), false});
     }
     if (trank_leiste && trank_leiste->ausVorrat() && trank_leiste->benutzt() > 0) {
         bool heil = trank_leiste->sorte() == ZefTrankLeiste::Heiltrank;
         posten.push_back({bild(heil ? "data/gross/heiltrank.png" : "data/gross/verzoegertrank.png"),
                           mit_vorzeichen(-trank_leiste->benutzt()), true});
     }
-    tafel.zeigen(gewonnen, gross_bilder, posten);
+    // nothing won: a short reason, so an empty board never looks like a fault
+    if (std::all_of(posten.begin(), posten.end(), [](const ZefErgebnisTafel::Posten& p) { return p.faellt; })) {
+        std::string grund = e.fehler > 0      ? zef_format(TXT_TAFEL_FEHLER, e.fehler)
+                            : e.tempo.runter ? zef_text(TXT_TAFEL_ZU_LANGSAM)
+                                             : zef_text(TXT_TAFEL_KEIN_PREIS);
+        posten.insert(posten.begin(), {nullptr, grund, false});
+    }
+    int weiter = weiter_text ? weiter_text : ende_art == EndeBleibt ? TXT_TAFEL_ESCAPE : TXT_TAFEL_ENTER;
+    tafel.zeigen(gewonnen, gross_bilder, posten, zef_text(weiter));
     moveToTop(&tafel);
     // a note beside the board stays in sight; one where the board now stands makes room
     gcn::Rectangle n = notiz_widget.getDimension(), t = tafel.getDimension();

@@ -35,18 +35,21 @@
 const char* zef_ausruestung_bild(int art, bool kaputt);
 
 // The board over the end of every game: a large cheering or crying figure, a short
-// line, and what was won or lost as pictures (the piece rising or breaking, points,
-// potions drunk). Its texts are labels, so the readability test reads them too.
+// line, what was won or lost as pictures (the piece rising or breaking, points, potions
+// drunk) and a new record, or why nothing was won, and the key that goes on. Its texts
+// are labels, so the readability test reads them too.
 class ZefErgebnisTafel : public gcn::Container {
 public:
     ZefErgebnisTafel();
-    // One row: a picture and its figure ("+1", "+35", "-2"); a falling row shakes.
+    // One row: a picture and its figure ("+1", "+35", "-2"), a falling row shakes; a row
+    // without a picture is a line of words ("New record: 12", "1 mistake").
     struct Posten {
         gcn::Image* bild;
         std::string text;
         bool faellt;
     };
-    void zeigen(bool gewonnen, gcn::Image* const figur[3], const std::vector<Posten>& posten);
+    void zeigen(bool gewonnen, gcn::Image* const figur[3], const std::vector<Posten>& posten,
+                const std::string& weiter);
     // ms since the end, and which figure picture the small figure shows (0, 1, 2).
     void schritt(long ms, int figur_bild);
     void draw(gcn::Graphics* graphics) override;
@@ -54,12 +57,13 @@ public:
     const gcn::Label& zeile() const { return zeile_label; }
     int postenZahl() const { return anzahl; }
     const gcn::Label& postenText(int i) const { return wert_label[i]; }
+    const gcn::Label& weiterZeile() const { return weiter_label; }
 
-    static constexpr int Breite = 440, Hoehe = 310, MaxPosten = 3;
+    static constexpr int Breite = 440, Hoehe = 330, MaxPosten = 4;
 
 private:
     gcn::Image* const* figuren = nullptr;
-    gcn::Label zeile_label;
+    gcn::Label zeile_label, weiter_label;
     gcn::Icon figur;
     gcn::Icon bild_icon[MaxPosten];
     gcn::Label wert_label[MaxPosten];
@@ -69,12 +73,14 @@ private:
 };
 
 // The creator of a game's screen for the registration (zef_spiele.h); the game learns
-// its key from the table's row of its screen number.
+// its key from the table's row of its screen number, and shows its rules by itself the
+// first time a profile meets it.
 template <class Klasse>
 GfwSubMenuIfc* zef_spiel_neu(int id)
 {
     auto* spiel = new Klasse;
     spiel->spielKeySetzen(zef_spiel_key(id));
+    spiel->regelnBeimErstenMal(id);
     return spiel;
 }
 
@@ -107,6 +113,14 @@ public:
     bool animates() override { return true; }
     // A child thinks in silence: cues only, no music.
     int music() override { return GfwSound::MusicNone; }
+
+    // The game's screen number, which names it among the rules a profile has seen: at
+    // the first activation the rules show by themselves unless the profile has seen
+    // them, and the game's clock waits while they are read.
+    void regelnBeimErstenMal(int screen) { erste_regeln = screen; }
+
+    // The game's clock in ms: the program's clock less the time the first rules were read.
+    long jetzt() const;
 
     // for tests and the screens tool
     bool istErgebnis() const { return ergebnis_laeuft; }
@@ -154,13 +168,8 @@ protected:
     // The rules: the button opens a dialog with this title, text, colour and buttons.
     void regelnKnopfBauen(gcn::PressButton& knopf, int caption, int titel, int text,
                           const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
-    // The same dialog with a title that is no text number.
-    void regelnKnopfBauen(gcn::PressButton& knopf, int caption, const std::string& titel, int text,
-                          const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
     // The rules dialog alone, for a game that shows it without a button.
     void regelnSetzen(int titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255), int knopf2 = 0);
-    void regelnSetzen(const std::string& titel, int text, const gcn::Color& farbe = gcn::Color(160, 160, 160, 255),
-                      int knopf2 = 0);
     void regelnZeigen();
 
     // The potion bar placed at (x, y); Space drinks through it.
@@ -186,7 +195,6 @@ protected:
     // No (Escape, N) goes back to the game.
     void aufgebenFragen(std::function<void()> weg);
 
-    long jetzt() const;
     long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }
     bool msVorbei(long t0, long ms) const { return zef_ms_vorbei(jetzt(), t0, ms); }
 
@@ -215,6 +223,8 @@ protected:
     // Seconds since the end after which the result returns by itself; the test is "more than".
     int ergebnis_sekunden = 5;
     EndeArt ende_art = EndeZurueckNachZeit;
+    // The key that goes on, as the result board says it; Enter unless the game stays open.
+    int weiter_text = 0;
 
     gcn::PressButton* haupt_knopf = nullptr;     // Enter
     gcn::PressButton* escape_knopf = nullptr;    // Escape
@@ -234,6 +244,7 @@ private:
         ZefMiniSpiel& spiel;
     };
 
+    void ersteRegeln();
     void figurSetzen(int welches);
     void ausruestungZeigen(int art, int delta);
     void tafelZeigen();
@@ -263,10 +274,14 @@ private:
 
     RegelnHoerer regeln_hoerer{*this};
     gcn::PressButton* regeln_knopf = nullptr;
-    std::string regeln_titel;
+    int regeln_titel = 0;
     int regeln_text = 0;
     gcn::Color regeln_farbe;
     int regeln_knopf2 = 0;
+    bool regeln_gezeigt = false;
+    int erste_regeln = 0;
+    long pause_ms = 0;     // how long the first rules were read
+    long pause_seit = 0;   // when they opened, until the next frame of the game
 
     gcn::Label* countdown_label = nullptr;
     int countdown_von = 0;

@@ -99,9 +99,6 @@ PilzgameMenue::PilzgameMenue() : ZefMiniSpiel("src/zef_pilzgame")
         int mitte = PilzSpiel::SpaltenBreite * k + (PilzSpiel::SpaltenBreite - PilzSpiel::PilzGroesse * 3 / 4 + PilzSpiel::PilzGroesse) / 2;
         add(&spalten_label[k], mitte - spalten_label[k].getWidth() / 2, SPALTEN_Y);
     }
-    add(&ausruestung_icon, 20, KORB_Y);
-    add(&figur_icon, 20 + p_schwert_image->getWidth() + 5, KORB_Y);
-
     knopfBauen(haupt, TXT_PILZ_NAECHSTER);
     add(&haupt, 20, UNTEN);
     countdown_label.setFont(ggfw_display->getMiddleFont());
@@ -109,6 +106,10 @@ PilzgameMenue::PilzgameMenue() : ZefMiniSpiel("src/zef_pilzgame")
     add(&countdown_label, haupt.getX() + haupt.getWidth() + 10, UNTEN - 4);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_PILZ_REGELN);
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
+    // the sword and the figure wait in the bottom bar, clear of the snail's way along the meadow
+    int x = regeln.getX() - 15 - figur_icon.getWidth();
+    add(&figur_icon, x, UNTEN - 5);
+    add(&ausruestung_icon, x - 5 - p_schwert_image->getWidth(), UNTEN);
 
     haupt_knopf = &haupt;
     // right of the big basket, under the meadow: the sword and the figure stand left of it

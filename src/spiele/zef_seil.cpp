@@ -205,6 +205,8 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
     escape_knopf = &verlassen;
+    // Enter lays pieces, so a child still pressing it does not skip the result: Escape goes on
+    weiter_text = TXT_TAFEL_ESCAPE;
 
     regelnZeigen();
     beginn = jetzt();
@@ -213,8 +215,7 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
 
 void SeilMenue::text(gcn::Label& label, int nummer, int wert)
 {
-    char puffer[256];
-    snprintf(puffer, sizeof puffer, zef_text(nummer), wert);
+    std::string puffer = zef_format(nummer, wert);
     if (label.getCaption() == puffer) return;
     label.setCaption(puffer);
     label.adjustSize();

@@ -56,4 +56,12 @@ struct ZefSpiel {
 inline constexpr ZefSpiel ZEF_SPIELE_TABELLE[] = {ZEF_SPIELE(ZEF_SPIEL_ALS_DATEN)};
 #undef ZEF_SPIEL_ALS_DATEN
 
+// The rules a profile has seen once it has met every game: one bit per screen number.
+inline constexpr int zef_alle_regeln()
+{
+    int bits = 0;
+    for (const ZefSpiel& s : ZEF_SPIELE_TABELLE) bits |= 1 << s.screen;
+    return bits;
+}
+
 #endif

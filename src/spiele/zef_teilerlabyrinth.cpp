@@ -78,6 +78,8 @@ LabMenue::LabMenue() : ZefMiniSpiel("src/zef_teilerlabyrinth"), felder(LabModell
     trankLeisteBauen(trank_leiste, ZefTrankLeiste::Heiltrank, "data/heiltrank_space.png", x, 0, [this] {
         if (!lab.heilen()) return false;
         felderFaerben();
+        // the potion wakes the dazed gnome, which stood over the number of its wrong step
+        bong_icon.setVisible(false);
         return true;
     });
     trank_leiste.setY(y - (trank_leiste.getHeight() - haupt.getHeight()) / 2);

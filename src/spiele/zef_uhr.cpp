@@ -28,12 +28,14 @@ std::string eintrag(int nummer)
 std::string format(int nummer, int a, int b = 0)
 {
     char s[256];
-    snprintf(s, sizeof s, zef_text(nummer), a, b);
+    snprintf(s, sizeof s, zef_text_fuer(nummer, a), a, b);
     return s;
 }
 }
 
-std::string MinutenList::getElementAt(int i) { return eintrag(zef_minuten_text(i)); }
+// The full hour is picked before the hour word, so its entry reads well in that order
+// ("exactly | eight"); the spoken answer keeps the language's own order.
+std::string MinutenList::getElementAt(int i) { return eintrag(i == 0 ? TXT_UHR_LISTE_PUNKT : zef_minuten_text(i)); }
 
 std::string StundenList::getElementAt(int i) { return eintrag(zef_stunden_text(i)); }
 
@@ -97,8 +99,12 @@ ClockMenue::ClockMenue() : UhrMenueBasis("src/zef_clock"), sprache(zef_sprache(g
     knopfBauen(ok, TXT_OK);
     add(&ok, x, y1 + (stunden_feld.getHeight() - ok.getHeight()) / 2);
 
-    // the lists stand right below the answer row, so that an open list shows all its words on the screen
-    const int y_listen = y1 + stunden_feld.getHeight() + 20;
+    // the lists stand right below the answer row, so that an open list shows all its words on
+    // the screen, each under a word that says what it holds
+    zef_label_vorlage(minuten_titel, zef_text(TXT_UHR_LISTE_MINUTEN), zef_text(TXT_UHR_LISTE_MINUTEN));
+    zef_label_vorlage(stunden_titel, zef_text(TXT_UHR_LISTE_STUNDE), zef_text(TXT_UHR_LISTE_STUNDE));
+    const int y_titel = y1 + stunden_feld.getHeight() + 4;
+    const int y_listen = y_titel + minuten_titel.getHeight() + 2;
     // French names the hour first, so its list stands first
     const bool stunde_zuerst = sprache == ZefSprache::Franzoesisch;
     for (ZefAuswahlListe* d : {&minuten_dd, &stunden_dd}) {
@@ -112,6 +118,10 @@ ClockMenue::ClockMenue() : UhrMenueBasis("src/zef_clock"), sprache(zef_sprache(g
     }
     add(&minuten_dd, stunde_zuerst ? x1 + 210 : x1, y_listen);
     add(&stunden_dd, stunde_zuerst ? x1 : x1 + 210, y_listen);
+    add(&minuten_titel, minuten_dd.getX(), y_titel);
+    add(&stunden_titel, stunden_dd.getX(), y_titel);
+    minuten_titel.setVisible(false);
+    stunden_titel.setVisible(false);
 
     // how it goes, after a miss: low on the screen, under the result board of the end
     notizStellen(20, 425, 520);
@@ -141,7 +151,8 @@ void ClockMenue::aufgabeZeigen()
 {
     if (uhr.vorbei()) {
         for (gcn::Widget* w : std::initializer_list<gcn::Widget*>{&vormittag_label, &stunden_feld, &minuten_feld, &trenner,
-                                                                  &minuten_dd, &stunden_dd, &aufgabe_label, &digi_label})
+                                                                  &minuten_dd, &stunden_dd, &minuten_titel, &stunden_titel,
+                                                                  &aufgabe_label, &digi_label})
             w->setVisible(false);
         minuten_dd.zuklappen();
         stunden_dd.zuklappen();
@@ -174,8 +185,8 @@ void ClockMenue::aufgabeZeigen()
     for (gcn::Widget* w : std::initializer_list<gcn::Widget*>{&stunden_feld, &minuten_feld, &trenner}) w->setVisible(getippt);
     minuten_dd.zuklappen();
     stunden_dd.zuklappen();
-    minuten_dd.setVisible(!getippt);
-    stunden_dd.setVisible(!getippt);
+    for (gcn::Widget* w : std::initializer_list<gcn::Widget*>{&minuten_dd, &stunden_dd, &minuten_titel, &stunden_titel})
+        w->setVisible(!getippt);
     if (getippt) {
         stunden_feld.setText("");
         minuten_feld.setText("");

@@ -71,6 +71,7 @@ private:
 
     gcn::Icon monster_icon, loch_icon;
     gcn::Label trenner, aufgabe_label, vormittag_label;
+    gcn::Label minuten_titel, stunden_titel;   // over the two word lists
     ZefZahlFeld stunden_feld, minuten_feld;
     MinutenList minuten_modell;
     StundenList stunden_modell;

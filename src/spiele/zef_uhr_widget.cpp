@@ -40,13 +40,13 @@ ZefDreieck zef_zeiger_dreieck(int breite, int hoehe, double phi, double laenge, 
 void zef_zeiger_zeichnen(gcn::AlphaGraphics* g, int x, int y, int breite, int hoehe, ZefZeit zeit,
                          const ZefZeigerForm& form)
 {
-    dreieck(g, x, y, zef_zeiger_dreieck(breite, hoehe, zef_winkel_minute(zeit), form.minute, form.halbe_breite),
+    dreieck(g, x, y, zef_zeiger_dreieck(breite, hoehe, zef_winkel_minute(zeit), form.minute, form.halbe_breite_minute),
             MINUTENZEIGER, form.umriss);
-    dreieck(g, x, y, zef_zeiger_dreieck(breite, hoehe, zef_winkel_stunde(zeit), form.stunde, form.halbe_breite),
+    dreieck(g, x, y, zef_zeiger_dreieck(breite, hoehe, zef_winkel_stunde(zeit), form.stunde, form.halbe_breite_stunde),
             STUNDENZEIGER, form.umriss);
     // a cap over the axis holds the two hands together
     g->setColor(MITTE);
-    g->fillCircle(x + breite / 2, y + hoehe / 2, std::max(2, form.halbe_breite / 2));
+    g->fillCircle(x + breite / 2, y + hoehe / 2, std::max(2, form.halbe_breite_stunde / 2));
 }
 
 void ClockWidget::setZifferblatt(gcn::Image* bild)

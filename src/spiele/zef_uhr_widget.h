@@ -2,8 +2,8 @@
 #define ZEF_UHR_WIDGET_H
 
 // The clock face of both clock games, drawn once: the dial picture and two hands as
-// filled triangles, the blue minute hand under the red hour hand. The small clocks
-// on the tower's stones use the same drawing with shorter, thinner hands.
+// filled triangles, the long thin blue minute hand under the short thick red hour hand.
+// The small clocks on the tower's stones use the same drawing with their own hands.
 
 #include "zef_zeit_regeln.h"
 
@@ -19,11 +19,14 @@ struct ZefDreieck {
     int y[3];
 };
 
-// How long and how wide the hands are: lengths as parts of the half box, the base as half its width.
+// How long and how wide the hands are: lengths as parts of the half box, the bases as half
+// their width. On the big face the minute hand ends inside the ring of numerals, so the
+// numeral it points at stays readable, and the hour hand is clearly shorter and thicker.
 struct ZefZeigerForm {
-    double minute = 1.0;
-    double stunde = 2.0 / 3.0;
-    int halbe_breite = 8;
+    double minute = 0.47;
+    double stunde = 0.33;
+    int halbe_breite_minute = 4;
+    int halbe_breite_stunde = 8;
     bool umriss = true;   // a dark edge as every picture of the game has; too heavy on the small clocks
 };
 

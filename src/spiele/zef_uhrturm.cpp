@@ -1,7 +1,6 @@
 #include "zef_uhrturm.h"
 
 #include "gfw_display.h"
-#include "gfw_platform.h"
 #include "gui/gfw_graphics.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -15,8 +14,8 @@ template GfwSubMenuIfc* zef_spiel_neu<Clock2Menue>(int);
 
 namespace {
 const int UNTEN = 550;
-// the stones' small clocks: shorter and thinner hands than the big face
-const ZefZeigerForm STEIN_ZEIGER{25.0 / 30.0, 18.0 / 30.0, 3, false};
+// the stones' small clocks have no numerals: long thin hands, the hour hand shorter and thicker
+const ZefZeigerForm STEIN_ZEIGER{25.0 / 30.0, 16.0 / 30.0, 2, 4, false};
 const gcn::Color SCHRIFT(0, 0, 0);
 }
 
@@ -25,7 +24,7 @@ ClSpielfeldWidget::ClSpielfeldWidget(UhrTurmSpiel& s, const ZefMiniSpiel& m)
 {
 }
 
-void ClSpielfeldWidget::logic() { spiel.brettSchritt(gfw_clock_ms()); }
+void ClSpielfeldWidget::logic() { spiel.brettSchritt(screen.jetzt()); }
 
 void ClSpielfeldWidget::zelleZeichnen(gcn::AlphaGraphics* g, int spalte, int zeile, int x, int y)
 {
@@ -47,7 +46,7 @@ void ClSpielfeldWidget::zelleZeichnen(gcn::AlphaGraphics* g, int spalte, int zei
             g->setFont(f);
             g->setColor(SCHRIFT);
             // the font's line box is tall; digits and small letters fit two lines closer together
-            const int abstand = 19;
+            const int abstand = f->getHeight() * 5 / 8 + 1;
             int y0 = y + (Zelle - f->getHeight()) / 2 - (n - 1) * abstand / 2;
             for (int k = 0; k < n; ++k)
                 g->drawText(zeilen[k], x + (Zelle - f->getWidth(zeilen[k])) / 2, y0 + k * abstand);
@@ -64,16 +63,17 @@ void ClSpielfeldWidget::figurZeichnen(gcn::AlphaGraphics* g, BITMAP* b, int zeil
 void ClSpielfeldWidget::obenZeichnen(gcn::AlphaGraphics* g)
 {
     const UhrTurm& t = spiel.turm;
-    // what the figures have brought up so far waits in the top right cell
-    if (t.figur >= 1) figurZeichnen(g, minime_bilder[0], 0, UhrTurm::Spalten - 1);
-    if (t.figur >= 2) figurZeichnen(g, t.glas_voll ? glas_voll_bild : minime_bilder[1], 0, UhrTurm::Spalten - 1);
+    // each climb brings a piece of the hourglass, which grows in the top right cell; the
+    // child's figure climbs every time
+    if (t.figur >= 1) figurZeichnen(g, sanduhr_bilder[0], 0, UhrTurm::Spalten - 1);
+    if (t.figur >= 2) figurZeichnen(g, sanduhr_bilder[t.glas_voll ? 2 : 1], 0, UhrTurm::Spalten - 1);
     if (t.figur >= 3) {
-        BITMAP* b = screen.figurJubelt() ? minime_bilder[4] : screen.figurWeint() ? minime_bilder[5] : minime_bilder[3];
+        BITMAP* b = minime_bilder[screen.figurJubelt() ? 1 : screen.figurWeint() ? 2 : 0];
         figurZeichnen(g, b, t.zeile, t.spalte);
         return;
     }
-    if (t.zustand == TurmZustand::Dachlauf) figurZeichnen(g, minime_bilder[t.figur], t.zeile - 1, t.spalte, t.fortschritt);
-    else figurZeichnen(g, minime_bilder[t.figur], t.zeile, t.spalte);
+    if (t.zustand == TurmZustand::Dachlauf) figurZeichnen(g, minime_bilder[0], t.zeile - 1, t.spalte, t.fortschritt);
+    else figurZeichnen(g, minime_bilder[0], t.zeile, t.spalte);
 }
 
 Clock2Menue::Clock2Menue() : UhrMenueBasis("src/zef_clock2"), brett_widget(turm, *this)
@@ -90,10 +90,14 @@ Clock2Menue::Clock2Menue() : UhrMenueBasis("src/zef_clock2"), brett_widget(turm,
     b.uhrstein_bild[1] = bitmap("data/Clock/uhr_stein_digi.png", "kachel_bild[1]");
     b.uhrstein_bild[2] = bitmap("data/Clock/uhr_stein_paper.png", "kachel_bild[1]");
     b.bums_bild = bitmap("data/Clock/uhr_bums.png", "bums_bild");
-    const char* figuren[6] = {"data/Clock/sand_gestell.png", "data/Clock/sand_glas.png", "data/Sack.png",
-                              "data/minime.png", "data/minime_jubel.png", "data/minime_weint.png"};
-    for (int i = 0; i < 6; ++i) b.minime_bilder[i] = bitmap(figuren[i], "minime_bilder[i]");
-    b.glas_voll_bild = bitmap("data/Clock/sand_glas_voll.png", "glas_voll_bild");
+    const char* figuren[3] = {"data/minime.png", "data/minime_jubel.png", "data/minime_weint.png"};
+    const char* sanduhr[3] = {"data/Clock/sand_gestell.png", "data/Clock/sand_glas.png", "data/Clock/sand_glas_voll.png"};
+    for (int i = 0; i < 3; ++i) {
+        b.minime_bilder[i] = bitmap(figuren[i], "minime_bilder[i]");
+        b.sanduhr_bilder[i] = bitmap(sanduhr[i], "sanduhr_bilder[i]");
+    }
+    // "45 min" is wider than a stone's note in the screen's font
+    b.setFont(ggfw_display->getSmallFont());
     add(&brett_widget, 247, 170);
 
     uhrenBauen(5, 5, &turm.gezeigt);
@@ -144,7 +148,7 @@ void Clock2Menue::zeigen()
         dauer_label.setVisible(stufe == 3);
     }
     if (stufe == 2) digitalSetzen(turm.gezeigt);
-    snprintf(s, sizeof s, zef_text(turm.frageText()), turm.frageZahl1(), turm.frageZahl2());
+    snprintf(s, sizeof s, zef_text_fuer(turm.frageText(), turm.frageZahl1()), turm.frageZahl1(), turm.frageZahl2());
     gcn::Label& l = stufe == 3 ? dauer_label : frage_label;
     if (l.getCaption() != s) {
         l.setCaption(s);
@@ -199,8 +203,7 @@ void Clock2Menue::beenden(long t)
     dauer_label.setVisible(false);
     for (int k = 1; k < 4; ++k) spicker_label[k].setVisible(false);
     gcn::Label& kopf = spicker_label[0];
-    // the two result words the game has always shown as they stand
-    kopf.setCaption(turm.ergebnis().gewonnen ? "Geschafft" : "Verloren");
+    kopf.setCaption(zef_text(turm.ergebnis().gewonnen ? TXT_UHRTURM_GESCHAFFT : TXT_UHRTURM_VERLOREN));
     kopf.adjustSize();
     kopf.setVisible(true);
     haupt.setEnabled(true);

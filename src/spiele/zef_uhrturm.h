@@ -21,12 +21,13 @@ public:
 
     // The figure at the end cheers or cries with the screen's result animation.
     ClSpielfeldWidget(UhrTurmSpiel& spiel, const ZefMiniSpiel& screen);
-    // Pictures by cell type (the clock stone once per stage), the bump, the figures and the full glass.
+    // Pictures by cell type (the clock stone once per stage), the bump, the child's figure
+    // (normal, cheering, crying) and the hourglass it builds on the roof (stand, glass, full glass).
     BITMAP* kachel_bild[5] = {};
     BITMAP* uhrstein_bild[3] = {};
     BITMAP* bums_bild = nullptr;
-    BITMAP* minime_bilder[6] = {};
-    BITMAP* glas_voll_bild = nullptr;
+    BITMAP* minime_bilder[3] = {};
+    BITMAP* sanduhr_bilder[3] = {};
 
     void logic() override;
 

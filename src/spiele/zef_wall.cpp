@@ -102,11 +102,16 @@ WallMenue::WallMenue() : ZefMiniSpiel("src/zef_wall")
     int x = haupt.getX() + haupt.getWidth() + 20;
     add(&ausruestung_icon, x, UNTEN - 5);
     add(&figur_icon, x + SCHUH_BREITE + 5, UNTEN - 8);
-    regelnKnopfBauen(regeln, TXT_REGELN, std::string("Spielregel"), TXT_WALL_REGELN, gcn::Color(130, 130, 130, 255),
+    regelnKnopfBauen(regeln, TXT_REGELN, TXT_WALL_REGELN_TITEL, TXT_WALL_REGELN, gcn::Color(130, 130, 130, 255),
                      TXT_DIALOG_ABBRECHEN);
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
     // the wrong bricks' sums stand under the result board, over the vanished wall
     notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 425, ZefErgebnisTafel::Breite);
+    // a minus wall reads like a plus wall at first sight: the bar says which one it is
+    art_label.setCaption(zef_text(wall.mauer.istAddition() ? TXT_WALL_PLUS : TXT_WALL_MINUS));
+    art_label.adjustSize();
+    int frei = x + SCHUH_BREITE + 5 + figur_icon.getWidth() + 15;
+    add(&art_label, std::max(frei, (getWidth() - art_label.getWidth()) / 2), UNTEN + (haupt.getHeight() - art_label.getHeight()) / 2);
 
     haupt_knopf = escape_knopf = &haupt;
     // back by itself once five whole seconds have passed

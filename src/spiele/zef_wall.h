@@ -32,6 +32,7 @@ public:
     WallPhase getPhase() const { return wall.phase; }
     ZefZahlFeld& feld(int k, int l) { return felder[k][l]; }
     const gcn::Label& zahl(int k, int l) const { return zahlen[k][l]; }
+    const gcn::Label& art() const { return art_label; }
     const gcn::Icon& stein(int i, int j) const { return steine[i][j]; }
     const gcn::Icon& glupschIcon() const { return glupsch_icon; }
     const gcn::Icon& augeIcon() const { return auge_icon; }
@@ -74,6 +75,7 @@ private:
     gcn::Label zahlen[ZahlenMauer::MaxGroesse][ZahlenMauer::MaxGroesse];
     ZefZahlFeld felder[ZahlenMauer::MaxGroesse][ZahlenMauer::MaxGroesse];
     gcn::PressButton haupt, regeln;
+    gcn::Label art_label;   // plus or minus wall, and what that means
     bool wand_gezeigt = false;
 };
 

@@ -73,7 +73,7 @@ std::string top_drei_text(const Feld2D<TopDreiEintrag>& tabelle, int zeile)
     for (int i = 0; i < 3; ++i) {
         const TopDreiEintrag& e = tabelle(i, zeile);
         if (e.wert <= 0) continue;
-        const char* format = zef_text(TXT_INV_TOP_ZEILE);
+        const char* format = zef_text_fuer(TXT_INV_TOP_ZEILE, e.wert);
         int n = snprintf(nullptr, 0, format, e.wert, e.name.c_str());
         if (n < 0) continue;
         std::string zeile_text(static_cast<size_t>(n) + 1, '\0');
@@ -256,7 +256,7 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
         p_amulett_silber,
         bild("data/mini_schlange.png", "p_mini_schlange"),
     };
-    gcn::PressButton* zeilen_knopf[ZEILEN] = {nullptr, &heil_verkaufen, &verz_verkaufen, nullptr, &seil_top, nullptr, nullptr};
+    gcn::PressButton* zeilen_knopf[ZEILEN] = {nullptr, &heil_verkaufen, &verz_verkaufen, nullptr, nullptr, nullptr, nullptr};
     // pictures are 30 or 40 pixels wide: centred in one column, the numbers line up
     int spalte = 0;
     for (gcn::Image* b : zeilen_bilder) spalte = std::max(spalte, b->getWidth());
@@ -309,6 +309,9 @@ InventarMenue::InventarMenue() : top_drei(3, 3)
         add(spalte, x, spalten_y);
         x += spalte->getWidth() + 10;
     }
+    // the rope's best three stand with the other best threes, not in a row of the counters
+    seil_top.setWidth(std::max(seil_top.getWidth(), bubble_top.getWidth()));
+    add(&seil_top, x, spalten_y + bubble_top.getY());
 
     // the test bar of debug mode
     test_leiste.setSpacing(3, 0);
@@ -362,12 +365,12 @@ void InventarMenue::testLeisteAuffrischen()
 
     // the developers' test bar would cover the shop's buttons: the names give way to them
     bool namen_zeigen = true;
-    for (gcn::PressButton* k : {&heil_verkaufen, &verz_verkaufen, &seil_top}) {
+    for (gcn::PressButton* k : {&heil_verkaufen, &verz_verkaufen}) {
         gcn::Rectangle r(knopf_x_mit_namen, k->getY(), k->getWidth(), k->getHeight());
         if (test_leiste.isVisible() && r.isIntersecting(test_leiste.getDimension())) namen_zeigen = false;
     }
     for (auto& n : namen) n.setVisible(namen_zeigen);
-    for (gcn::PressButton* k : {&heil_verkaufen, &verz_verkaufen, &seil_top})
+    for (gcn::PressButton* k : {&heil_verkaufen, &verz_verkaufen})
         k->setX(namen_zeigen ? knopf_x_mit_namen : knopf_x_ohne_namen);
 }
 
@@ -448,7 +451,8 @@ void InventarMenue::topDreiZeigen(int zeile)
     top_drei_waehlen(gzef_alle_spieler, &Spieler::bubble_rekord, top_drei, TOP_BUBBLE);
     top_drei_waehlen(gzef_alle_spieler, &Spieler::seil_rekord, top_drei, TOP_SEIL);
     const int titel[3] = {TXT_INV_JUWEL_TOP, TXT_INV_BUBBLE_TOP, TXT_INV_SEIL_TOP};
-    meldung(zef_text(titel[zeile]), top_drei_text(top_drei, zeile));
+    std::string text = top_drei_text(top_drei, zeile);
+    meldung(zef_text(titel[zeile]), text.empty() ? zef_text(TXT_INV_TOP_LEER) : text);
 }
 
 void InventarMenue::textZeigen()
