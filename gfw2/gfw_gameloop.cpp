@@ -134,6 +134,11 @@ void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
     gcn::Gui* gui = dialogs.empty() ? screen_gui : dialog_gui;
     gcn::Widget* top = gui ? gui->getTop() : nullptr;
     int key = event.getKey().getValue();
+    if (stale_keys.count(key)) {
+        event.consume();
+        return;
+    }
+    held_keys.insert(key);
     // a button the child moved to with the arrows (or clicked) is what Enter presses
     if (key == gcn::Key::ENTER && gfw_press_focused(top)) {
         event.consume();
@@ -142,10 +147,23 @@ void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
     if (!dialogs.empty()) dialogs.back()->keyPressed(event);
     else menu_handler->keyPressed(event);
     if (event.isConsumed()) return;
+    // Tab and Shift+Tab go round the widgets that can take the focus, on every screen
+    if (key == gcn::Key::TAB) {
+        gfw_focus_tab(top, event.isShiftPressed());
+        event.consume();
+        return;
+    }
     // arrows a screen does not use walk the focus through its widgets
     int dx = key == gcn::Key::LEFT ? -1 : key == gcn::Key::RIGHT ? 1 : 0;
     int dy = key == gcn::Key::UP ? -1 : key == gcn::Key::DOWN ? 1 : 0;
     if ((dx || dy) && gfw_focus_step(top, dx, dy)) event.consume();
+}
+
+void GfwGameLoop::keyReleased(gcn::KeyEvent& event)
+{
+    int key = event.getKey().getValue();
+    held_keys.erase(key);
+    if (stale_keys.erase(key)) event.consume();
 }
 
 void GfwGameLoop::setup()
@@ -193,6 +211,7 @@ bool GfwGameLoop::step()
         menu_handler->deleteInactiveMenus();
         pending_ticks = 0;
         redraw_due = true;
+        keysGoStale();
     }
     if (!screen_gui->getTop()) gfw_assert_fail(__FILE__, __LINE__, "no top widget for gui");
     // a store that failed is never silent: the child or a parent learns that nothing was saved
@@ -206,6 +225,7 @@ bool GfwGameLoop::step()
         dialog_gui->setTop(dialog->getTopWidget());
         if (gcn::Widget* f = dialog->initialFocus()) gfw_focus_on(*f);
         redraw_due = true;
+        keysGoStale();
     }
     ggfw_msg.expire();
     gcn::Gui* active = dialog ? dialog_gui : screen_gui;
@@ -264,11 +284,13 @@ bool GfwGameLoop::step()
 
     if (dialog && dialog->isFinished()) {
         redraw_due = true;
+        keysGoStale();
         dialog_gui->setTop(nullptr);
         // a hook may have pushed a new dialog above the finished one
         for (auto it = dialogs.begin(); it != dialogs.end(); ++it)
             if (*it == dialog) { dialogs.erase(it); break; }
         delete dialog;
+        gfw_debug(2, 1, "dialog closes, %zu open", dialogs.size());
     }
     ++count_iterations;
     if (seconds_counter > 0) {

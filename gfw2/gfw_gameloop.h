@@ -7,6 +7,7 @@
 #include <guichan/keylistener.hpp>
 
 #include <deque>
+#include <set>
 #include <string>
 
 class GfwDialogIfc;
@@ -39,6 +40,7 @@ public:
     void run();
     void showDialog(GfwDialogIfc* dialog);
     void keyPressed(gcn::KeyEvent& event) override;
+    void keyReleased(gcn::KeyEvent& event) override;
     // The next tick draws the screen even if nothing the loop sees has changed.
     void requestRedraw() { redraw_due = true; }
     // Draws and presents what is there now, without a tick (tools take their pictures so).
@@ -85,10 +87,16 @@ private:
     // Blink phase of the caret of a focused text widget of gui; -1 when none shows one.
     static int caretPhase(gcn::Gui* gui);
     bool animates(GfwDialogIfc* dialog);
+    // A screen or dialog came or went: the keys held now belong to the one before.
+    void keysGoStale() { stale_keys = held_keys; }
 
     GfwMenuHandlerIfc* menu_handler;
     GfwLoopGameIfc* game;
     std::deque<GfwDialogIfc*> dialogs;
+    // Keys pressed and not yet released; those held across a change of screen or dialog
+    // (their repeats and their release) reach nobody, so a key that closed one thing
+    // never presses a button of the next.
+    std::set<int> held_keys, stale_keys;
     gcn::Gui* screen_gui = nullptr;
     gcn::Gui* dialog_gui = nullptr;
     bool manual_ticks = false;

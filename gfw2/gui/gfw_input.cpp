@@ -63,6 +63,8 @@ void AllegroInputRepeat::pollKeyInput()
         int unicode = ureadkey(&scancode);
         if (drop_repeat && mPressedKeys.count(scancode)) continue;
         Key keyObj = convertToKey(scancode, unicode);
+        // with Shift held the X keyboard reports Tab as a key without a character
+        if (scancode == KEY_TAB) keyObj = Key(Key::TAB);
         // the library passes a typed character on as its code; keep it apart from the special keys
         if (keyObj.getValue() == unicode && unicode > 0) keyObj = Key(gfw_char_key_value(static_cast<uint32_t>(unicode)));
         KeyInput keyInput(keyObj, KeyInput::PRESSED);
