@@ -178,6 +178,18 @@ enum ZefTextId {
     TXT_NEIN = 3009,
     TXT_SPIELER_ZEILE = 3010,
     TXT_INV_NAME_GOLD = 3011,   // + row of the right column: gold, potions, rings, bracelets, amulets, snake
+    TXT_TASTE_ESC = 3100,          // the names of keys as buttons show them
+    TXT_TASTE_ENTER = 3101,
+    TXT_TASTE_ZURUECK = 3102,      // the letter that leaves where Escape has a job in a game
+    TXT_AUFGEBEN_MONSTER = 3103,
+    TXT_AUFGEBEN_BONUS = 3104,
+    TXT_LOESCHEN_FRAGE_NAME = 3105,   // %s: the player
+    TXT_ZWEITER_SPIELER_TITEL = 3106,
+    TXT_WELT_VERLASSEN = 3107,
+    TXT_WELT_VERLASSEN_FRAGE = 3108,
+    TXT_WEITERSPIELEN = 3109,
+    TXT_SEIL_START_TASTE = 3110,   // the letter of the rope's "Go!"
+    TXT_LOESCHEN_JA = 3111,
     TXT_INV_TEXT_MELDUNG = 20000,   // + n, text viewer for n <= 99
     TXT_QUEST_NACHRICHT = 20000,   // + 10 * quest + step
     TXT_INV_TEXT_TITEL = 20100,   // + n

@@ -45,7 +45,7 @@ TEST_F(KistenTest, ThePotionPutsTheBoxesBackAndWithoutOneSpaceDoesNothing)
     EXPECT_EQ(1, p.rueckstellungen);
     taste(gcn::Key::ESCAPE, 2);
     ASSERT_EQ(ZEF_KISTEN, screen()) << "Escape asks first";
-    taste(gcn::Key::ENTER, 2);
+    taste('y', 2);
     EXPECT_NE(ZEF_KISTEN, screen()) << "yes leaves";
     EXPECT_EQ(0, gzef_spiel_ergebnis);
 }

@@ -29,8 +29,6 @@ class KistenMenue : public ZefMiniSpiel {
 public:
     KistenMenue();
 
-    void action(const gcn::ActionEvent& event) override;
-
     // for tests and the screens tool
     KistenPuzzle& puzzle() { return p; }
     gcn::ImageButton& trankKnopf() { return trank_leiste_heil.knopf(); }

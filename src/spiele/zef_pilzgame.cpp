@@ -109,6 +109,8 @@ PilzgameMenue::PilzgameMenue() : ZefMiniSpiel("src/zef_pilzgame")
     add(&countdown_label, haupt.getX() + haupt.getWidth() + 10, UNTEN - 4);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_PILZ_REGELN);
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
+    verlassenBauen(weg, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_MONSTER);
+    add(&weg, regeln.getX() - 20 - weg.getWidth(), UNTEN);
 
     haupt_knopf = &haupt;
     countdownSetzen(countdown_label, 5);

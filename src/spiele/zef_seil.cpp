@@ -177,10 +177,12 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     add(&figur_icon, 560, y + punkte_label.getHeight() + 20);
 
     const int unten = 550;
-    knopfBauen(verlassen, TXT_ZURUECK_SPIEL);
+    verlassenBauen(verlassen, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_KAPUTT);
     add(&verlassen, 20, unten);
     int x = 20 + verlassen.getWidth() + 20;
     knopfBauen(start, TXT_SEIL_START);
+    start.setCaption(start.getCaption() + " (" + zef_text(TXT_SEIL_START_TASTE) + ")");
+    start.adjustSize();
     start.setEnabled(false);
     add(&start, x, unten);
     x += start.getWidth() + 5;
@@ -202,7 +204,6 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     tafelStellen(40, 110);   // over the board, beside the words that say why the rope failed
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
-    escape_knopf = &verlassen;
 
     regelnZeigen();
     k.starten(jetzt());
@@ -225,13 +226,17 @@ void SeilMenue::vorschauZeigen()
 void SeilMenue::action(const gcn::ActionEvent& event)
 {
     gcn::Widget* q = event.getSource();
-    if (q == &verlassen) {
-        if (istErgebnis()) zurueck();
-        else aufgebenFragen([this] { zurueck(); });
-    } else if (q == &start) {
+    if (q == &start) {
         k.schnell();
         start.setEnabled(false);
     }
+}
+
+bool SeilMenue::taste(int key)
+{
+    if (!zef_buchstaben_taste(key, TXT_SEIL_START_TASTE)) return false;
+    start.pressIfEnabled();
+    return true;
 }
 
 void SeilMenue::enter()

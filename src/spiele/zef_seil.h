@@ -62,6 +62,8 @@ protected:
     // Enter lays the next piece under the cursor.
     void enter() override;
     bool bewegen(Richtung richtung) override;
+    // The letter on "Go!" presses it.
+    bool taste(int key) override;
 
 private:
     void vorschauZeigen();

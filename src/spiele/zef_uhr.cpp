@@ -229,7 +229,6 @@ void ClockMenue::pruefen()
 void ClockMenue::beenden(long t)
 {
     meldung_label.verbergen();
-    haupt.setEnabled(true);
     spielBeenden(uhr.ergebnis(), t);
 }
 
@@ -283,9 +282,7 @@ void ClockMenue::valueChanged(const gcn::SelectionEvent& event)
 
 void ClockMenue::action(const gcn::ActionEvent& event)
 {
-    if (event.getSource() == &haupt) {
-        zurueck();
-    } else if (event.getSource() == &ok) {
+    if (event.getSource() == &ok) {
         if (ergebnis_laeuft) zurueck();
         else pruefen();
     }

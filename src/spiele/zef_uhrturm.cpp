@@ -182,11 +182,5 @@ void Clock2Menue::beenden(long t)
     kopf.setCaption(turm.ergebnis().gewonnen ? "Geschafft" : "Verloren");
     kopf.adjustSize();
     kopf.setVisible(true);
-    haupt.setEnabled(true);
     spielBeenden(turm.ergebnis(), t);
-}
-
-void Clock2Menue::action(const gcn::ActionEvent& event)
-{
-    if (event.getSource() == &haupt) zurueck();
 }

@@ -105,8 +105,11 @@ WallMenue::WallMenue() : ZefMiniSpiel("src/zef_wall")
     regelnKnopfBauen(regeln, TXT_REGELN, std::string("Spielregel"), TXT_WALL_REGELN, gcn::Color(130, 130, 130, 255),
                      TXT_DIALOG_ABBRECHEN);
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
+    // OK checks the wall, so the way out is a button of its own until the end
+    verlassenBauen(weg, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_MONSTER);
+    add(&weg, regeln.getX() - 20 - weg.getWidth(), UNTEN);
 
-    haupt_knopf = escape_knopf = &haupt;
+    haupt_knopf = &haupt;
     // back by itself once five whole seconds have passed
     ergebnis_sekunden = 4;
     zeigen();
@@ -210,6 +213,8 @@ void WallMenue::beenden()
     haupt.adjustSize();
     // a wall checked straight from typing never enabled the button; now it leads back
     haupt.setEnabled(true);
+    weg.setVisible(false);
+    escape_knopf = &haupt;
     const int n = wall.mauer.groesse();
     for (int k = 0; k < n; ++k) {
         for (int l = 0; l < n - k; ++l) {

@@ -38,6 +38,7 @@ public:
     const gcn::Icon& handIcon() const { return hand_icon; }
     const gcn::Container& spielfeld() const { return feld_container; }
     gcn::PressButton& hauptKnopf() { return haupt; }
+    gcn::PressButton& wegKnopf() { return weg; }
     // The open brick whose field has the keyboard; false when none has.
     bool fokus(int& k, int& l) const;
 
@@ -73,7 +74,7 @@ private:
     gcn::Icon steine[Glupsch::Zeilen][Glupsch::Spalten];
     gcn::Label zahlen[ZahlenMauer::MaxGroesse][ZahlenMauer::MaxGroesse];
     ZefZahlFeld felder[ZahlenMauer::MaxGroesse][ZahlenMauer::MaxGroesse];
-    gcn::PressButton haupt, regeln;
+    gcn::PressButton haupt, regeln, weg;
     bool wand_gezeigt = false;
 };
 
