@@ -488,12 +488,14 @@ void spieler_anlegen(const std::string& name)
     spieler_datei_schreiben();
 }
 
-void spieler_loeschen()
+void spieler_loeschen(const std::string& name)
 {
     spieler_erst_laden();
-    gzef_alle_spieler.erase(gzef_aktueller_spieler.name);
-    gzef_aktueller_spieler = Spieler();
-    aktuellen_namen_speichern();
+    gzef_alle_spieler.erase(name);
+    if (name == gzef_aktueller_spieler.name) {
+        gzef_aktueller_spieler = Spieler();
+        aktuellen_namen_speichern();
+    }
     spieler_datei_schreiben();
 }
 
