@@ -75,6 +75,9 @@ $(BUILD)/fuzz/%: fuzz/%.cpp $(FUZZ_SRC) gfw2/*.h
 # unit that takes two seconds counts as a fault.
 FUZZ_MAX_LEN := 1048576
 FUZZ_OPTS := -max_len=$(FUZZ_MAX_LEN) -timeout=2 -artifact_prefix=$(BUILD)/fuzz/
+# The smoke run inside `make test` looks for crashes and leaks; the two-second limit is
+# the long run's, since a loaded machine makes any unit slow.
+FUZZ_SMOKE_OPTS := -max_len=$(FUZZ_MAX_LEN) -timeout=60 -artifact_prefix=$(BUILD)/fuzz/
 
 $(BUILD)/fuzz/seed_ini/many_sections.ini:
 	@mkdir -p $(dir $@)
@@ -95,7 +98,7 @@ fuzz: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang $(FUZZ_SEEDS)
 fuzz-smoke: deps $(BUILD)/fuzz/fuzz_ini $(BUILD)/fuzz/fuzz_lang $(FUZZ_SEEDS)
 	@for t in ini lang; do \
 	  mkdir -p $(BUILD)/fuzz/work_$$t; \
-	  if $(BUILD)/fuzz/fuzz_$$t -max_total_time=10 $(FUZZ_OPTS) \
+	  if $(BUILD)/fuzz/fuzz_$$t -max_total_time=10 $(FUZZ_SMOKE_OPTS) \
 	       $(BUILD)/fuzz/work_$$t fuzz/corpus_$$t $(BUILD)/fuzz/seed_$$t >$(BUILD)/fuzz/smoke_$$t.log 2>&1; then \
 	    tail -n 1 $(BUILD)/fuzz/smoke_$$t.log; \
 	  else \

@@ -92,7 +92,7 @@ ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed)
     int naechster = 0;
     // one round of the child stores five files
     const long runde_us = 5 * e.us_pro_speichern + 1000;
-    for (e.kills = 0; e.kills < kills; ++e.kills) {
+    for (e.kills = 0; e.kills < kills || (e.mitten_im_schreiben == 0 && e.kills < 10 * kills); ++e.kills) {
         std::fflush(nullptr);
         pid_t pid = fork();
         if (pid < 0) {

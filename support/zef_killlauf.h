@@ -19,7 +19,9 @@ struct ZefKillErgebnis {
 // A child process stores a profile, creates a player and retires the player before,
 // over and over, in the all-users folder of ggfw_settings holding `profile` profiles;
 // it is killed at a random moment, and the files are read as the next start reads
-// them. `kills` times. The folder must be empty at the start.
+// them. `kills` times, and on until one kill fell into a write (ten times as many at
+// most): a loaded machine may start the child too late for the first ones. The folder
+// must be empty at the start.
 ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed);
 
 #endif
