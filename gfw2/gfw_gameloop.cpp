@@ -86,7 +86,6 @@ void GfwGameLoop::init()
 void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
 {
     if (dialog) dialogs.push_back(dialog);
-    gfw_debug(2, 1, "dialog %zu opens", dialogs.size());
     redraw_due = true;
 }
 
@@ -226,6 +225,8 @@ bool GfwGameLoop::step()
         if (gcn::Widget* f = dialog->initialFocus()) gfw_focus_on(*f);
         redraw_due = true;
         keysGoStale();
+        // from this line in the log on, keys reach the dialog and its focus
+        gfw_debug(2, 1, "dialog %zu shows", dialogs.size());
     }
     ggfw_msg.expire();
     gcn::Gui* active = dialog ? dialog_gui : screen_gui;

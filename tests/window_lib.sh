@@ -3,7 +3,8 @@
 # healthy one passes at once, and no test waits a fixed time for something to happen.
 
 # wait_until SECONDS COMMAND...: runs the command every tenth of a second until it
-# succeeds; fails when it has not within the limit.
+# succeeds; fails when it has not within the limit. A command given to eval sees the
+# caller's local variables, but not the caller's $1, $2: copy those into locals first.
 wait_until() {
   local end=$(( $(date +%s) + $1 )); shift
   until "$@"; do

@@ -26,8 +26,8 @@ root=$home/ZifferZwerg
 
 # find_window NAME PID: the first window whose name matches, while process PID lives
 find_window() {
-  local w=""
-  wait_until 30 eval 'w=$(xdotool search --name "$1" 2>/dev/null | head -n 1); [ -n "$w" ] || ! kill -0 $2 2>/dev/null'
+  local w="" name=$1 pid=$2
+  wait_until 30 eval 'w=$(xdotool search --name "$name" 2>/dev/null | head -n 1); [ -n "$w" ] || ! kill -0 $pid 2>/dev/null'
   echo "$w"
 }
 
@@ -85,21 +85,27 @@ else
   echo "skip: this X server offers no GLX, the agl renderer is not tried"
 fi
 
-# From here the log names each screen that comes on and each dialog that opens or
-# closes (the log needs debug mode: $1, at least 1), and every step waits for the screen
-# or dialog it leads to. $2: more lines for user.ini.
-log_screens() { mkdir -p "$root"; printf '[gfwk_debug]\ndebug_enable = %s\ndebug_level = 2\ndebug_ltype = 1\n%s' "$1" "${2:-}" > "$root/user.ini"; }
+# From here the log names each screen that comes on, each dialog that shows or closes
+# and each give-up question (the log needs debug mode: $1, at least 1), and every step
+# waits for the screen or dialog it leads to. $2: more lines for user.ini.
+log_screens() { mkdir -p "$root"; printf '[gfwk_debug]\ndebug_enable = %s\ndebug_level = 2\ndebug_ltype = 3\n%s' "$1" "${2:-}" > "$root/user.ini"; }
 last_screen() { grep -o 'screen [0-9]*$' "$root/zef.log" 2>/dev/null | tail -n 1; }
 # waits until the screen the log names last is screen $1
-on_screen() { wait_until 30 eval '[ "$(last_screen)" = "screen $1" ]'; }
+on_screen() { local want="screen $1"; wait_until 30 eval '[ "$(last_screen)" = "$want" ]'; }
 count() { grep -c "$1" "$root/zef.log" 2>/dev/null; }
 # waits until the log holds at least $2 lines with $1
-log_count() { wait_until 30 eval '[ "$(count "$1")" -ge $2 ]'; }
+log_count() { local what=$1 least=$2; wait_until 30 eval '[ "$(count "$what")" -ge $least ]'; }
 # walk WHAT SCREEN KEY...: presses the keys and checks the screen they lead to
 walk() {
   local what=$1 id=$2; shift 2
   xdotool key "$@"
   on_screen $id && ok "keys $*: $what" || bad "keys $* did not reach $what (screen $id; last: $(last_screen))"
+}
+# ask KEY: presses a key that opens a dialog and waits until the dialog shows
+ask() {
+  local before=$(count "dialog 1 shows")
+  xdotool key "$1"
+  log_count "dialog 1 shows" $((before + 1)) || bad "key $1 showed no dialog"
 }
 quit_from_main_menu() {
   on_screen 1 && xdotool key Escape
@@ -180,7 +186,8 @@ walk "the inventory" 5 i
 walk "the adventure again" 4 Escape
 walk "the inventory: q did nothing while no quest runs" 5 q i
 walk "the adventure again" 4 Escape
-walk "the main menu after leaving the world (the question starts on keep playing)" 1 Escape Left Return
+ask Escape
+walk "the main menu after leaving the world (the question starts on keep playing)" 1 Left Return
 quit_from_main_menu
 # the first quest's first step is running
 sed -i '/^\[Kim\]/,/^\[/ s/^u *=.*/u = 0/' "$root/zef_spieler.ini"
@@ -188,14 +195,15 @@ start_game
 on_screen 1 || bad "no main menu in the log after the restart"
 walk "the adventure of the chosen player" 4 Return
 walk "the quests" 19 q
-opened=$(count "dialog 1 opens"); closed=$(count "dialog closes")
+opened=$(count "dialog 1 shows"); closed=$(count "dialog closes")
 xdotool key Return                            # the quest giver tells the story
-log_count "dialog 1 opens" $((opened + 1)) && ok "keys Return: the quest giver's story" \
+log_count "dialog 1 shows" $((opened + 1)) && ok "keys Return: the quest giver's story" \
   || bad "keys: Enter on the quests did not tell the story"
 xdotool key Return
 log_count "dialog closes" $((closed + 1)) || bad "keys: Enter did not close the story"
 walk "the adventure from the quests" 4 Escape
-walk "the main menu" 1 Escape Left Return
+ask Escape
+walk "the main menu" 1 Left Return
 quit_from_main_menu
 
 # 6. every game of the games table that has a button in the debug test bar: opened from
@@ -212,29 +220,29 @@ rows=$(sed -n 's/^ *X(\([a-z]*\), \(ZEF_[A-Z0-9_]*\), [A-Za-z0-9]*, "\(test_[a-z
 [ -n "$rows" ] || bad "no games with a test button in zef_spiele.h"
 start_game
 walk "the inventory with the test bar" 5 i
-# the bar's first button follows Back's six neighbours (the bonus games' buttons)
-tabs=7
+# the bar's first button follows Back, which has the focus, and the bonus games' six
+k=0
 for row in $(echo "$rows" | tr ' ' ','); do
   IFS=, read -r key name button <<< "$row"
   id=$(screen_number "$name")
-  keys=$(printf 'Tab %.0s' $(seq $tabs))
-  # Shift+Tab and Tab again land on the same button: Shift+Tab moves back
-  walk "$key from its button $button" $id $keys shift+Tab Tab Return
+  # one Tab too many and Shift+Tab land on the same button
+  keys=$(printf 'Tab %.0s' $(seq $((k + 8))))
+  walk "$key from its button $button" $id $keys shift+Tab Return
   if [ "$(last_screen)" = "screen $id" ]; then
-    # a rules dialog that the game shows at its start is closed first
-    since=$(awk -v s="screen $id" '$0 ~ s"$" {n = NR} END {print n}' "$root/zef.log")
-    opens=$(tail -n +"$since" "$root/zef.log" | grep -c "dialog .* opens")
-    closes=$(tail -n +"$since" "$root/zef.log" | grep -c "dialog closes")
-    if [ "$opens" -gt "$closes" ]; then
-      c=$(count "dialog closes"); xdotool key Escape; log_count "dialog closes" $((c + 1))
-    fi
     leave=Escape; [ "$key" = bruch ] && leave=$(sed -n 's/^3102 //p' "$RUN_DIR/data/zef.en.txt" | tr 'A-Z' 'a-z')
-    o=$(count "dialog 1 opens"); xdotool key $leave
-    log_count "dialog 1 opens" $((o + 1)) && ok "$key: $leave asks before it leaves" || bad "$key: $leave did not ask"
+    # Escape closes the rules first where the game shows them at its start; where a
+    # letter leaves, Escape alone would wait out the limit (no rules, no question)
+    for press in Escape $leave; do
+      q=$(count "give-up question"); c=$(count "dialog closes")
+      xdotool key $press
+      wait_until 30 eval '[ "$(count "give-up question")" -gt $q ] || [ "$(count "dialog closes")" -gt $c ]'
+      [ "$(count "give-up question")" -gt $q ] && break
+    done
+    [ "$(count "give-up question")" -gt $q ] && ok "$key: $leave asks before it leaves" || bad "$key: $leave did not ask"
     walk "the inventory: y leaves $key" 5 y
   fi
   [ "$(last_screen)" = "screen 5" ] || { xdotool key Escape Escape y; on_screen 5; }
-  tabs=$((tabs + 1))
+  k=$((k + 1))
 done
 walk "the main menu" 1 Escape
 quit_from_main_menu

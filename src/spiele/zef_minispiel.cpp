@@ -204,8 +204,13 @@ void ZefMiniSpiel::verlassenBeschriften(int text)
 
 void ZefMiniSpiel::verlassenGedrueckt()
 {
-    if (spielLaeuft()) ggfw_game_loop->showDialog(new ZefAufgebenFrage(verlassen_frage, [this] { aufgeben(); }));
-    else gehen();
+    if (!spielLaeuft()) {
+        gehen();
+        return;
+    }
+    // named in the log, so a report or a test can tell it from the rules
+    gfw_debug(2, 2, "give-up question");
+    ggfw_game_loop->showDialog(new ZefAufgebenFrage(verlassen_frage, [this] { aufgeben(); }));
 }
 
 void ZefMiniSpiel::aufgeben()
