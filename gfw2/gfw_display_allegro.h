@@ -2,6 +2,7 @@
 #define GFW_DISPLAY_ALLEGRO_H
 
 #include "gfw_display.h"
+#include "gfw_sound_allegro.h"
 #include "gui/gfw_graphics.h"
 #include "gui/gfw_input.h"
 
@@ -17,8 +18,9 @@ public:
     int getWidth() override { return gfx_driver ? SCREEN_W : 0; }
     int getHeight() override { return gfx_driver ? SCREEN_H : 0; }
     void present() override;
-    void saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
+    GfwSoundBackendIfc* soundBackend() override { return &sound; }
 
 protected:
     // Steps shared with the OpenGL display.
@@ -31,6 +33,7 @@ protected:
     gcn::AlphaImageLoader* image_loader = nullptr;
     gcn::AlphaGraphics* graphics = nullptr;
     gcn::AllegroInputRepeat* input = nullptr;
+    GfwSoundAllegro sound;
 };
 
 // A small window of its own with a text and one button, shown until the button, Enter,

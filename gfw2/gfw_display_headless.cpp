@@ -1,6 +1,7 @@
 #include "gfw_display_headless.h"
 
 #include "gfw_error.h"
+#include "gfw_sound.h"
 
 #include <guichan/image.hpp>
 
@@ -17,6 +18,7 @@ void gfw_headless_allegro_init()
 
 GfwDisplayHeadless::~GfwDisplayHeadless()
 {
+    ggfw_sound.release(&recorder);
     if (buffer) destroy_bitmap(buffer);
     if (shown) destroy_bitmap(shown);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
@@ -52,10 +54,7 @@ void GfwDisplayHeadless::present()
     ++frames;
 }
 
-void GfwDisplayHeadless::saveScreenshot(const std::string& path)
-{
-    if (!gfw_save_bitmap(path, shown)) gfw_debug(1, 1, "cannot save screenshot %s", path.c_str());
-}
+bool GfwDisplayHeadless::saveScreenshot(const std::string& path) { return gfw_save_bitmap(path, shown); }
 
 void GfwDisplayHeadless::setFonts(gcn::Font* def, gcn::Font* sys, gcn::Font* overlay)
 {

@@ -2,6 +2,7 @@
 #define GFW_DISPLAY_HEADLESS_H
 
 #include "gfw_display.h"
+#include "gfw_sound.h"
 #include "gui/gfw_graphics.h"
 
 #include <guichan/input.hpp>
@@ -39,8 +40,10 @@ public:
     int getWidth() override { return buffer ? buffer->w : 0; }
     int getHeight() override { return buffer ? buffer->h : 0; }
     void present() override;
-    void saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
+    GfwSoundBackendIfc* soundBackend() override { return &recorder; }
+    GfwSoundRecorder& soundRecorder() { return recorder; }
 
     GfwQueueInput& input() { return *queue_input; }
     // The last presented frame.
@@ -56,6 +59,7 @@ private:
     gcn::AlphaGraphics* graphics = nullptr;
     GfwQueueInput* queue_input = nullptr;
     int frames = 0;
+    GfwSoundRecorder recorder;
 };
 
 // Starts Allegro without a system driver, as far as headless drawing needs it.

@@ -7,9 +7,11 @@
 #include "gfw_msg.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "gfw_sound.h"
 #include "gfw_strings.h"
 #include "gui/gfw_focus.h"
 #include "gui/gfw_graphics.h"
+#include "gui/gfw_gui.h"
 #include "gui/gfw_style.h"
 
 #include <allegro.h>
@@ -62,15 +64,16 @@ void GfwGameLoop::init()
     if (!manual_ticks) set_close_button_callback(close_callback);
     gfw_config::override_config_file(ggfw_settings.user_ini_path());
     loop_display = gfw_config::get_int("gfwk_debug", "loop_display", loop_display);
-    loop_x = gfw_config::get_int("gfwk_debug", "loop_x", loop_x);
-    loop_y = gfw_config::get_int("gfwk_debug", "loop_y", loop_y);
-    console_msg_timeout = gfw_config::get_int("gfwk_debug", "console_msg_timeout", console_msg_timeout / 100) * 100;
-    console_err_timeout = gfw_config::get_int("gfwk_debug", "console_err_timeout", console_err_timeout / 100) * 100;
+    // places and times from a hand-edited file stay where sums and hundredths cannot overflow
+    loop_x = gfw_config::get_int_in("gfwk_debug", "loop_x", loop_x, -10000, 10000);
+    loop_y = gfw_config::get_int_in("gfwk_debug", "loop_y", loop_y, -10000, 10000);
+    console_msg_timeout = gfw_config::get_int_in("gfwk_debug", "console_msg_timeout", console_msg_timeout / 100, 0, 86400) * 100;
+    console_err_timeout = gfw_config::get_int_in("gfwk_debug", "console_err_timeout", console_err_timeout / 100, 0, 86400) * 100;
     if (console_err_timeout < console_msg_timeout) console_err_timeout = console_msg_timeout;
     gfw_config::override_config_file("");
-    max_skip = gfw_config::get_int("gfwk_timers", "max_skip", max_skip);
-    rest_dur_ms = gfw_config::get_int("gfwk_timers", "rest_dur_ms", rest_dur_ms);
-    normal_fps = gfw_config::get_int("gfwk_timers", "normal_fps", normal_fps);
+    max_skip = gfw_config::get_int_in("gfwk_timers", "max_skip", max_skip, 0, 1000);
+    rest_dur_ms = gfw_config::get_int_in("gfwk_timers", "rest_dur_ms", rest_dur_ms, 0, 1000);
+    normal_fps = gfw_config::get_int_in("gfwk_timers", "normal_fps", normal_fps, 0, 1000);
     pending_ticks = 0;
     seconds_counter = 0;
     if (manual_ticks) return;
@@ -92,16 +95,24 @@ void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
 bool GfwGameLoop::animates(GfwDialogIfc* dialog)
 {
     GfwSubMenuIfc* screen = menu_handler->currentScreen();
-    return (screen && screen->animates()) || (dialog && dialog->animates());
+    // the speaker after M shows for a moment, then the frame without it
+    return (screen && screen->animates()) || (dialog && dialog->animates()) || ggfw_sound.speakerShown();
+}
+
+gcn::Widget* GfwGameLoop::typingWidget(gcn::Gui* gui)
+{
+    gcn::FocusHandler* f = gui && gui->getTop() ? gui->getTop()->_getFocusHandler() : nullptr;
+    gcn::Widget* w = f ? f->getFocused() : nullptr;
+    if (!w || !w->isVisible()) return nullptr;
+    auto* box = dynamic_cast<gcn::StyledTextBox*>(w);
+    if (!dynamic_cast<gcn::StyledTextField*>(w) && !(box && box->isEditable())) return nullptr;
+    return w;
 }
 
 int GfwGameLoop::caretPhase(gcn::Gui* gui)
 {
-    gcn::FocusHandler* f = gui && gui->getTop() ? gui->getTop()->_getFocusHandler() : nullptr;
-    gcn::Widget* w = f ? f->getFocused() : nullptr;
-    if (!w || !w->isVisible()) return -1;
-    auto* box = dynamic_cast<gcn::StyledTextBox*>(w);
-    if (!dynamic_cast<gcn::StyledTextField*>(w) && !(box && box->isEditable())) return -1;
+    gcn::Widget* w = typingWidget(gui);
+    if (!w) return -1;
     return gcn::styleInEffect(w)->isCaretHidden() ? 0 : 1;
 }
 
@@ -143,19 +154,34 @@ void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
         event.consume();
         return;
     }
-    if (!dialogs.empty()) dialogs.back()->keyPressed(event);
-    else menu_handler->keyPressed(event);
-    if (event.isConsumed()) return;
-    // Tab and Shift+Tab go round the widgets that can take the focus, on every screen
-    if (key == gcn::Key::TAB) {
-        gfw_focus_tab(top, event.isShiftPressed());
+    // M switches all sound off and on in every screen and dialog, but a name being
+    // typed keeps its letter
+    if ((key == 'm' || key == 'M') && !takesLetters(gui)) {
+        ggfw_sound.toggle();
         event.consume();
         return;
     }
-    // arrows a screen does not use walk the focus through its widgets
+    if (!dialogs.empty()) dialogs.back()->keyPressed(event);
+    else menu_handler->keyPressed(event);
+    if (event.isConsumed()) return;
+    // arrows a screen does not use walk the focus through its widgets; Tab and Shift+Tab
+    // go round them, on every screen
     int dx = key == gcn::Key::LEFT ? -1 : key == gcn::Key::RIGHT ? 1 : 0;
     int dy = key == gcn::Key::UP ? -1 : key == gcn::Key::DOWN ? 1 : 0;
-    if ((dx || dy) && gfw_focus_step(top, dx, dy)) event.consume();
+    bool moved = (dx || dy) && gfw_focus_step(top, dx, dy);
+    if (key == gcn::Key::TAB) {
+        moved = gfw_focus_tab(top, event.isShiftPressed());
+        event.consume();
+    }
+    if (!moved) return;
+    ggfw_sound.play(GfwSound::CueFocus);
+    event.consume();
+}
+
+bool GfwGameLoop::takesLetters(gcn::Gui* gui)
+{
+    auto* field = dynamic_cast<gcn::StyledTextField*>(typingWidget(gui));
+    return field ? field->takesLetters() : typingWidget(gui) != nullptr;
 }
 
 void GfwGameLoop::keyReleased(gcn::KeyEvent& event)
@@ -168,8 +194,8 @@ void GfwGameLoop::keyReleased(gcn::KeyEvent& event)
 void GfwGameLoop::setup()
 {
     if (screen_gui) return;
-    screen_gui = new gcn::Gui;
-    dialog_gui = new gcn::Gui;
+    screen_gui = new gcn::GfwGui;
+    dialog_gui = new gcn::GfwGui;
     for (gcn::Gui* g : {screen_gui, dialog_gui}) {
         if (ggfw_display) ggfw_display->attachGui(*g);
         g->addGlobalKeyListener(this);
@@ -211,6 +237,7 @@ bool GfwGameLoop::step()
         pending_ticks = 0;
         redraw_due = true;
         keysGoStale();
+        if (GfwSubMenuIfc* screen = menu_handler->currentScreen()) ggfw_sound.music(screen->music());
     }
     if (!screen_gui->getTop()) gfw_assert_fail(__FILE__, __LINE__, "no top widget for gui");
     // a store that failed is never silent: the child or a parent learns that nothing was saved
@@ -255,6 +282,8 @@ bool GfwGameLoop::step()
     animating = animating || animates(dialog);
     if (expireConsole() || ggfw_console.size() != console_drawn) redraw_due = redraw_due || consoleShown() || console_drawn > 0;
     if (caretPhase(active) != caret_drawn) redraw_due = true;
+    // the speaker goes in the step after its time is up, whenever that step comes
+    if (ggfw_sound.speakerShown() != speaker_drawn) redraw_due = true;
     const bool draw = ticked && (redraw_due || animating);
     int64_t t1 = gfw_perf_counter();
     time_logic += static_cast<double>(t1 - t0);
@@ -314,6 +343,7 @@ void GfwGameLoop::drawFrame(gcn::Gui* active)
 {
     redraw_due = false;
     caret_drawn = caretPhase(active);
+    speaker_drawn = ggfw_sound.speakerShown();
     screen_gui->draw();
     if (dialog_gui->getTop()) dialog_gui->draw();
     gfw_draw_focus_ring(*active);
@@ -340,6 +370,7 @@ void GfwGameLoop::drawOverlay()
 {
     gcn::Graphics* g = screen_gui->getGraphics();
     if (!g || !ggfw_display) return;
+    ggfw_sound.drawSpeaker(g, ggfw_display->getWidth());
     gcn::Font* font = ggfw_display->getOverlayFont() ? ggfw_display->getOverlayFont() : ggfw_display->getDefaultFont();
     if (!font) return;
     // the step before the frame has dropped the lines whose time is up

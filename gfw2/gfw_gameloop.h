@@ -84,8 +84,12 @@ private:
     // Drops console lines whose time is up; true when one went.
     bool expireConsole();
     bool consoleShown() const;
+    // The focused text field or editable text box of gui, if any.
+    static gcn::Widget* typingWidget(gcn::Gui* gui);
     // Blink phase of the caret of a focused text widget of gui; -1 when none shows one.
     static int caretPhase(gcn::Gui* gui);
+    // A focused text widget takes letter keys.
+    static bool takesLetters(gcn::Gui* gui);
     bool animates(GfwDialogIfc* dialog);
     // A screen or dialog came or went: the keys held now belong to the one before.
     void keysGoStale() { stale_keys = held_keys; }
@@ -107,6 +111,7 @@ private:
     // What the last drawn frame showed, to know when the next one differs.
     bool redraw_due = true;
     int caret_drawn = -1;
+    bool speaker_drawn = false;
     size_t console_drawn = 0;
     int count_ticks = 0, count_frames = 0, count_iterations = 0;
     double time_logic = 0, time_draw = 0, time_flip = 0;

@@ -1,6 +1,8 @@
 #ifndef GFW_MENU_H
 #define GFW_MENU_H
 
+#include "gfw_sound.h"
+
 #include <guichan/keyevent.hpp>
 #include <guichan/widget.hpp>
 
@@ -22,6 +24,9 @@ public:
     // says no here is drawn again after input, a screen or dialog change, a console
     // line or a caret that blinks, and not in between.
     virtual bool animates() { return false; }
+    // The music loop of the screen (a number the game gave the sound), or
+    // GfwSound::MusicNone, MusicKeep or MusicDefault.
+    virtual int music() { return GfwSound::MusicDefault; }
 };
 
 class GfwMenuHandlerIfc {
@@ -91,7 +96,8 @@ private:
 
 extern GfwMenuHandler ggfw_menu_handler;
 
-// Screenshot of the current screen into the user's screenshot folder; returns the file name.
+// Screenshot of the current screen into the user's screenshot folder; returns the file
+// name, or "" when it could not be saved (a dialog says so).
 std::string gfw_take_screenshot();
 
 #endif

@@ -2,8 +2,10 @@
 
 #include "gfw_error.h"
 #include "gfw_ini.h"
+#include "gfw_platform.h"
 #include "gfw_settings.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,12 +43,33 @@ void GfwStringMgr::init(const char* lang_ini)
     gfw_config::push_config_state();
     gfw_config::set_config_file(lang_ini);
     gfw_config::override_config_file(ggfw_settings.user_ini_path());
-    ggfw_settings.language = gfw_config::get_string("system", "language", ggfw_settings.language);
-    std::string file = ggfw_settings.short_name + "." + ggfw_settings.language + ".txt";
+    std::string language = gfw_config::get_string("system", "language", ggfw_settings.language);
     gfw_config::override_config_file("");
     gfw_config::pop_config_state();
-    gfw_find_file(file);
+    std::string file;
+    if (!language_file(language, file)) {
+        gfw_debug(0, 0, "setting [system] language = %s has no texts; English is used", gfw_log_text(language).c_str());
+        language = "en";
+        file = ggfw_settings.short_name + ".en.txt";
+        gfw_find_file(file);
+    }
+    ggfw_settings.language = language;
     load_file(file);
+}
+
+bool GfwStringMgr::language_file(const std::string& language, std::string& file)
+{
+    // a language is a short code such as "de" or "pt_BR", never a path
+    if (language.empty() || language.size() > 16) return false;
+    for (char c : language)
+        if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    file = ggfw_settings.short_name + "." + language + ".txt";
+    for (const auto& dir : ggfw_settings.search_path)
+        if (gfw_is_file(dir + file)) {
+            file = dir + file;
+            return true;
+        }
+    return false;
 }
 
 void GfwStringMgr::load_file(const std::string& path)

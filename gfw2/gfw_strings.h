@@ -12,6 +12,7 @@ enum GfwTextId {
     TXT_MSG_MODE_LIST = 111,
     TXT_MSG_MODE_LOG = 112,
     TXT_SCREENSHOT = 120,
+    TXT_SCREENSHOT_FAILED = 3500,
     TXT_STORE_FAILED_TITLE = 130,
     TXT_STORE_FAILED = 131,
     TXT_WINDOW_TITLE = 999
@@ -32,6 +33,9 @@ public:
     const char* getString(int number) const;
     bool hasString(int number) const;
     void clear();
+    // The text file of a language on the data search path; false for a name that is
+    // no language code or has no file.
+    static bool language_file(const std::string& language, std::string& file);
 
     struct Impl {
         std::map<int, std::string> table;

@@ -48,7 +48,8 @@ title=$(xdotool getwindowname "$win")
 expected="$(grep '^999 ' "$RUN_DIR/data/zef.en.txt" | cut -c5-)2.1.0 - Allegro"
 [ "$title" = "$expected" ] && ok "window title '$title'" || bad "window title '$title', expected '$expected'"
 xdotool key Print
-wait_until 30 eval '[ "$(shots)" -ge 1 ]'
+# the picture gets its name only when it is complete
+wait_until 30 eval '[ -e "$root/screenshots/zef_0002.png" ]'
 shot=$(ls "$root/screenshots/" 2>/dev/null | head -n 1)
 [ "$shot" = "zef_0002.png" ] && ok "Print Screen wrote $shot" || bad "no screenshot zef_0002.png (found '$shot')"
 grep -q "counter *= *2" "$root/user.ini" 2>/dev/null && ok "screenshot counter stored" || bad "screenshot counter not in user.ini"
@@ -167,6 +168,13 @@ wait $second_pid; rc=$?
   && cmp -s "$root/zef.log.1" "$home/log1_before" \
   && ok "the running copy's log is left alone" || bad "the second copy touched the running copy's log"
 rm -f "$root/zef_spieler.ini.tmpAbC123"
+# a second copy ended by SIGTERM while its refusal shows keeps its words and says how it ended
+(cd "$RUN_DIR" && exec timeout 20 ./zifferzwerg) >"$home/third.txt" 2>&1 &
+third_pid=$!
+[ -n "$(find_window '^Zifferzwerg$' $third_pid)" ] && kill -TERM $third_pid
+wait $third_pid; rc=$?
+[ $rc = 143 ] && grep -qi "already" "$home/third.txt" && ok "a second copy ended by SIGTERM exits 143 with its message" \
+  || bad "a second copy ended by SIGTERM: exit $rc, '$(head -n 1 "$home/third.txt")'"
 kill -0 $first_pid 2>/dev/null && ok "first copy keeps running" || bad "first copy ended"
 kill -9 $first_pid 2>/dev/null; wait $first_pid 2>/dev/null; game_pid=""
 
@@ -246,6 +254,19 @@ for row in $(echo "$rows" | tr ' ' ','); do
 done
 walk "the main menu" 1 Escape
 quit_from_main_menu
+
+# 7. sound without a device (asked for one that no machine has): the game plays on, one
+# line in the log, nothing on the terminal, and M is remembered
+rm -rf "$root"; mkdir -p "$root"
+printf '[sound]\ndevice = zef_no_such_device\n' > "$root/user.ini"
+start_game
+[ -n "$win" ] && ok "no sound device: the window opens" || bad "no sound device: no window: $(cat "$home/out.txt")"
+n=$(grep -c "sound: no sound device" "$root/zef.log" 2>/dev/null)
+[ "$n" = 1 ] && ok "no sound device: one line in the log" || bad "no sound device: $n lines in the log"
+[ ! -s "$home/out.txt" ] && ok "no sound device: nothing on the terminal" || bad "on the terminal: $(head -n 3 "$home/out.txt")"
+xdotool key m
+wait_until 30 eval 'grep -q "^on *= *0" "$root/user.ini"' && ok "M switched the sound off and stored it" || bad "M not stored: $(cat "$root/user.ini")"
+kill -9 $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
 
 echo "window tests: $passed passed, $fail failed"
 [ $fail = 0 ]

@@ -85,6 +85,30 @@ std::vector<Shot> zef_alle_shots()
                          h.frames(2);
                          gfw_store_result(ggfw_settings.all_users_root + "zef_spieler.ini", true);
                      }});
+    // Print Screen where no picture can be saved (a file stands where the folder should be)
+    shots.push_back({"main_menu_screenshot_failed", [players](ZefHeadless& h) {
+                         players(h);
+                         const std::string ordner = ggfw_settings.screenshot_dir;
+                         gfw_write_file_atomic(ordner.substr(0, ordner.size() - 1), "x");
+                         h.key(gcn::Key::PRINT_SCREEN);
+                         h.frames(3);
+                     }});
+    // M over the main menu: the speaker says the sound is off, then on again over the world
+    shots.push_back({"sound_off", [players](ZefHeadless& h) {
+                         players(h);
+                         h.key('m');
+                         h.frames(2);
+                     }});
+    shots.push_back({"sound_on_world", [](ZefHeadless& h) {
+                         h.frames(2);
+                         spieler_anlegen("Mia");
+                         ggfw_random.seed_mt(7);
+                         ggfw_menu_handler.callMenu(ZEF_START);
+                         h.frames(3);
+                         h.key('m');
+                         h.key('m');
+                         h.frames(2);
+                     }});
     // the message of a second copy, as its own small window shows it
     shots.push_back({"second_copy", [](ZefHeadless& h) {
                          h.frames(2);
@@ -104,15 +128,18 @@ std::vector<Shot> zef_alle_shots()
                          m->namensFeld().setText("Léa Müller");
                          h.frames(3);
                      }});
-    shots.push_back({"players_name_refused", [selection](ZefHeadless& h) {
-                         SpielerMenue* m = selection(h);
-                         m->knopf("neu").pressIfEnabled();
-                         h.frames(2);
-                         m->namensFeld().setText("Anna");
-                         h.frames(2);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(3);
-                     }});
+    auto name_eingeben = [selection](ZefHeadless& h, const char* name) {
+        SpielerMenue* m = selection(h);
+        m->knopf("neu").pressIfEnabled();
+        h.frames(2);
+        m->namensFeld().setText(name);
+        h.frames(2);
+        h.key(gcn::Key::ENTER);
+        h.frames(3);
+    };
+    shots.push_back({"players_name_refused", [name_eingeben](ZefHeadless& h) { name_eingeben(h, "Anna"); }});
+    // a sign the keyboard cannot hand on whole ('^' stands for it) is refused in words of its own
+    shots.push_back({"players_name_sign_refused", [name_eingeben](ZefHeadless& h) { name_eingeben(h, "^Emo"); }});
     shots.push_back({"players_delete_dialog", [selection](ZefHeadless& h) {
                          SpielerMenue* m = selection(h);
                          m->knopf("loeschen").pressIfEnabled();
@@ -231,6 +258,15 @@ std::vector<Shot> zef_alle_shots()
                          h.key(gcn::Key::RIGHT);
                          h.frames(3);
                      }});
+    // a hand-edited date that no calendar line can show is left out of the words
+    shots.push_back({"adventure_monument_no_date", [welt](ZefHeadless& h) {
+                         welt(h);
+                         gzef_denkmal.name = "Zoé";
+                         gzef_denkmal.datum = INT64_MAX;
+                         gzef_karte.setze_inhalt(gzef_karte.pos.i + 1, gzef_karte.pos.j, Denkmal);
+                         h.key(gcn::Key::RIGHT);
+                         h.frames(3);
+                     }});
     shots.push_back({"boxes_lost", [welt, gehe](ZefHeadless& h) {
                          // Back before every box is out: the barrel lies broken on the map
                          welt(h);
@@ -257,6 +293,7 @@ std::vector<Shot> zef_alle_shots()
                      }});
     shots_inventar(shots);
     shots_quest(shots);
+    shots_bericht(shots);
 #define ZEF_SHOTS_EINES_SPIELS(key, screen, Klasse, test, titel, regeln, texte) shots_##key(shots);
     ZEF_SPIELE(ZEF_SHOTS_EINES_SPIELS)
 #undef ZEF_SHOTS_EINES_SPIELS

@@ -42,5 +42,6 @@ ZEF_SPIELE(ZEF_SHOTS_DEKLARIEREN)
 #undef ZEF_SHOTS_DEKLARIEREN
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
+void shots_bericht(std::vector<Shot>& shots);
 
 #endif

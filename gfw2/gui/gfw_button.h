@@ -1,6 +1,7 @@
 #ifndef GFW_BUTTON_H
 #define GFW_BUTTON_H
 
+#include "gfw_sound.h"
 #include "gui/gfw_contrast.h"
 
 #include <guichan/graphics.hpp>
@@ -9,11 +10,11 @@
 
 namespace gcn {
 
-// A button that keys can press as if it were clicked.
+// A button that keys can press as if it were clicked. Every press, by click or key, is heard.
 class PressButton : public Button {
 public:
-    PressButton() = default;
-    explicit PressButton(const std::string& caption) : Button(caption) {}
+    PressButton() { addActionListener(gfw_button_cue()); }
+    explicit PressButton(const std::string& caption) : Button(caption) { addActionListener(gfw_button_cue()); }
     // Sends the click's action when enabled; false when the button is disabled.
     bool pressIfEnabled()
     {
@@ -56,6 +57,7 @@ public:
 // A picture button that is drawn under a pale veil while disabled.
 class FadingImageButton : public ImageButton {
 public:
+    FadingImageButton() { addActionListener(gfw_button_cue()); }
     // Sends the click's action when enabled, as PressButton does.
     bool pressIfEnabled()
     {

@@ -34,12 +34,16 @@ public:
     void keyPressed(KeyEvent& keyEvent) override;
     // Longest text in bytes; 0 = no limit.
     void setMaxBytes(unsigned n) { max_bytes = n; }
+    // A field for numbers leaves letter keys to the screen (M for the sound, say).
+    void setTakesLetters(bool on) { takes_letters = on; }
+    bool takesLetters() const { return takes_letters; }
 
 protected:
     void drawCaret(Graphics* graphics, int x) override;
 
 private:
     unsigned max_bytes = 0;
+    bool takes_letters = true;
 };
 
 class StyledTextBox : public TextBox {

@@ -215,8 +215,10 @@ void BubbleMenue::spielLogik(long t)
     bool zwei = menue_zustand == BubbleMenueZustand::ZweiSpieler;
     BubbleSpiel& a = erster->spiel;
     BubbleSpiel& b = zweiter->spiel;
+    const int punkte = a.punkte + b.punkte;
     a.schritt(t);
     if (zwei) b.schritt(t);
+    if (a.punkte + b.punkte > punkte) zef_klang(KlangBlase);
     // a bomb earned goes into the well's next triple and drops the other's triples at once
     if (a.bombeAbholen() && zwei) b.angreifen();
     if (zwei && b.bombeAbholen()) a.angreifen();

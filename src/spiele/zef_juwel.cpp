@@ -239,9 +239,12 @@ void JuwelMenue::zahl(gcn::Label& label, const char* format, int wert)
 void JuwelMenue::spielLogik(long t)
 {
     if (!gold_genommen || beendet) return;
+    const double punkte = juwel.punkte;
     juwel.schritt(t);
+    if (juwel.punkte > punkte) zef_klang(KlangJuwel);
     juwel.schwelleAnpassen();
     zeigen(t);
+    restSekundenHoeren(JuwelSpiel::restSekunden(t - start_zeit));
     if (t - start_zeit >= JuwelSpiel::Spielzeit * 1000L) beenden(t);
 }
 

@@ -434,7 +434,9 @@ void ZefMiniSpiel::spielBeenden(const ZefErgebnis& e, long ende, bool zweiter_sp
     if (beendet) return;
     beendet = true;
     ergebnis = e;
+    const int level = gzef_aktueller_spieler.level;
     zef_ergebnis_anwenden(e, zweiter_spieler);
+    level_auf = gzef_aktueller_spieler.level > level;
     if (e.zaehler_delta != 0) ausruestungZeigen(e.zaehler, e.zaehler_delta);
     if (trank_leiste) trank_leiste->aktualisieren();
     ergebnisStarten(e.gewonnen, ende);
@@ -449,6 +451,14 @@ void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
     figurSetzen(0);
     figur_icon.setVisible(true);
     tafelZeigen();
+    // a new level outshines the win it came with
+    zef_klang(level_auf ? KlangLevel : g ? KlangGewonnen : KlangVerloren);
+}
+
+void ZefMiniSpiel::restSekundenHoeren(int sekunden)
+{
+    if (sekunden != tick_sekunde && sekunden >= 1 && sekunden <= 5) zef_klang(KlangTick);
+    tick_sekunde = sekunden;
 }
 
 void ZefMiniSpiel::tafelZeigen()

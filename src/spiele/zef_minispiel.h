@@ -10,6 +10,7 @@
 #include "gui/gfw_button.h"
 #include "zef_dauer.h"
 #include "zef_ergebnis_anwenden.h"
+#include "zef_klang.h"
 #include "zef_oberflaeche.h"
 #include "zef_richtung.h"
 #include "zef_spiel_teile.h"
@@ -57,7 +58,7 @@ public:
     int postenZahl() const { return anzahl; }
     const gcn::Label& postenText(int i) const { return wert_label[i]; }
 
-    static const int Breite = 440, Hoehe = 310, MaxPosten = 3;
+    static constexpr int Breite = 440, Hoehe = 310, MaxPosten = 3;
 
 private:
     gcn::Image* const* figuren = nullptr;
@@ -104,6 +105,8 @@ public:
 
     // Timers, countdowns and the result animation run without input.
     bool animates() override { return true; }
+    // A child thinks in silence: cues only, no music.
+    int music() override { return GfwSound::MusicNone; }
 
     // for tests and the screens tool
     bool istErgebnis() const { return ergebnis_laeuft; }
@@ -167,6 +170,8 @@ protected:
     void ergebnisStarten(bool gewonnen, long ende);
     // A label that counts down while the result shows: von minus the whole seconds since the end.
     void countdownSetzen(gcn::Label& label, int von, const char* format = "%d");
+    // The seconds left of a countdown the child watches, each frame: the last five tick.
+    void restSekundenHoeren(int sekunden);
     // The result dialog: closing it returns with EndeDialogDannZurueck; any other
     // end kind keeps the screen.
     void ergebnisDialog(const std::string& titel, const std::string& text);
@@ -237,6 +242,8 @@ private:
     gcn::Image* gross_bilder[3] = {nullptr, nullptr, nullptr};
     ZefErgebnisTafel tafel;
     int figur_bild = 0;   // 0 normal, 1 cheering, 2 crying
+    bool level_auf = false;
+    int tick_sekunde = -1;
     long anim_zeit = 0;
     bool zurueck_gegangen = false;
     bool beendet = false;

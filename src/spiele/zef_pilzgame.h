@@ -84,7 +84,7 @@ private:
     gcn::Icon schnecke_auf_icon[PilzSpiel::Plaetze];
     gcn::Label aufgabe_label[PilzSpiel::Plaetze];
     gcn::Label ausdruck_label[PilzSpiel::Plaetze];
-    gcn::ImageButton korb_knopf[PilzSpiel::Plaetze];
+    gcn::FadingImageButton korb_knopf[PilzSpiel::Plaetze];
     gcn::Icon korb_icon;
     gcn::Icon schnecke_icon[2];   // going left, going right
     gcn::Label zahl_label, countdown_label;

@@ -264,7 +264,10 @@ void SeilMenue::spielLogik(long t)
     text(ersetzt_label, TXT_SEIL_ERSETZT, k.ersetzt);
     if (k.naegel == 0) naegel_label.setVisible(false);
     countdown_label.setVisible(k.lauf == SeilLauf::Countdown);
-    if (k.lauf == SeilLauf::Countdown) text(countdown_label, TXT_SEIL_COUNTDOWN, k.restSekunden(t));
+    if (k.lauf == SeilLauf::Countdown) {
+        text(countdown_label, TXT_SEIL_COUNTDOWN, k.restSekunden(t));
+        restSekundenHoeren(k.restSekunden(t));
+    }
     text(weg_label, TXT_SEIL_WEG, pfad);
     if (k.vorbei() || k.lege == SeilLegen::Schnell) {
         naechste.setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "gfw_settings.h"
 #include "gui/gfw_graphics.h"
+#include "zef_klang.h"
 #include "zef_spieler.h"
 
 #include <guichan/font.hpp>
@@ -48,6 +49,7 @@ bool ZefTrankLeiste::trinken()
     if (!isVisible() || (vom_vorrat && vorrat() <= 0) || (einmal && anzahl_benutzt > 0)) return false;
     if (!wirkung || !wirkung()) return false;
     ++anzahl_benutzt;
+    zef_klang(KlangTrank);
     if (vom_vorrat) {
         --vorrat();
         spieler_speichern();

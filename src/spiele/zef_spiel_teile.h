@@ -66,6 +66,7 @@ private:
 // empty or unreadable field is cleared and takes the focus again.
 class ZefZahlFeld : public gcn::StyledTextField {
 public:
+    ZefZahlFeld() { setTakesLetters(false); }
     // Sized to hold the template text in the field's font, then emptied.
     void vorlage(const std::string& text);
     // The number at the start of the text; false (field cleared and focused) when there is none.

@@ -9,6 +9,7 @@
 #include "gfw_strings.h"
 #include "gui/gfw_focus.h"
 #include "zef_farben.h"
+#include "zef_klang.h"
 #include "zef_screens.h"
 #include "zef_spiele.h"
 #include "zef_spieler.h"
@@ -480,6 +481,7 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         if (traenke < 2) return;
         traenke -= 2;
         s.gold += 1;
+        zef_klang(KlangGold);
         spieler_speichern();
         auffrischen();
         // a button that greys out loses the focus: it goes on to one that still works

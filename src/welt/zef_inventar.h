@@ -85,6 +85,8 @@ public:
     gcn::Widget* initialFocus() override { return &zurueck; }
     void keyPressed(gcn::KeyEvent& event) override;
     void action(const gcn::ActionEvent& event) override;
+    // the loop of the screen the inventory was opened from goes on, also after a bonus game
+    int music() override { return GfwSound::MusicKeep; }
 
     // for tests and the screens tool
     enum Teil { BEINSCHIENEN, SCHUHE, RUESTUNG, SCHWERT, HANDSCHUHE, HELM, TEILE };

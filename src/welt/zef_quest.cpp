@@ -6,6 +6,7 @@
 #include "gfw_gameloop.h"
 #include "gfw_settings.h"
 #include "zef_farben.h"
+#include "zef_klang.h"
 #include "zef_oberflaeche.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
@@ -267,6 +268,7 @@ void QuestMenue::abgeben()
     int text = TXT_QUEST_SCHRITT_FERTIG;
     if (fertig >= 0) {
         text = TXT_QUEST_FERTIG;
+        zef_klang(KlangQuest);
         geber_knopf.setEnabled(false);
         abgeben_knopf.setEnabled(false);
         orden_icon[fertig].setVisible(true);

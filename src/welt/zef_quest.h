@@ -26,6 +26,8 @@ public:
     gcn::Widget* initialFocus() override;
     void keyPressed(gcn::KeyEvent& event) override;
     void action(const gcn::ActionEvent& event) override;
+    // the loop of the screen the quests were opened from goes on
+    int music() override { return GfwSound::MusicKeep; }
 
     // for tests and the screens tool
     gcn::ImageButton& geberKnopf() { return geber_knopf; }

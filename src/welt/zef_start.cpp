@@ -7,6 +7,7 @@
 #include "gfw_settings.h"
 #include "gfw_strings.h"
 #include "zef_karte.h"
+#include "zef_klang.h"
 #include "zef_kartengenerator.h"
 #include "zef_oberflaeche.h"
 #include "zef_screens.h"
@@ -141,10 +142,10 @@ void StartMenue::keyPressed(gcn::KeyEvent& event)
     if (key == gcn::Key::LEFT || key == gcn::Key::RIGHT || key == gcn::Key::UP || key == gcn::Key::DOWN)
         if (gcn::FocusHandler* f = _getFocusHandler()) f->focusNone();
     switch (key) {
-    case gcn::Key::LEFT: code = gzef_karte.gehe(RichtungLinks); event.consume(); break;
-    case gcn::Key::RIGHT: code = gzef_karte.gehe(RichtungRechts); event.consume(); break;
-    case gcn::Key::UP: code = gzef_karte.gehe(RichtungOben); event.consume(); break;
-    case gcn::Key::DOWN: code = gzef_karte.gehe(RichtungUnten); event.consume(); break;
+    case gcn::Key::LEFT: code = gehen(RichtungLinks); event.consume(); break;
+    case gcn::Key::RIGHT: code = gehen(RichtungRechts); event.consume(); break;
+    case gcn::Key::UP: code = gehen(RichtungOben); event.consume(); break;
+    case gcn::Key::DOWN: code = gehen(RichtungUnten); event.consume(); break;
     case gcn::Key::ESCAPE: aufgeben.pressIfEnabled(); break;
     case 'i': ggfw_menu_handler.callMenu(ZEF_INVENTAR); break;
     case 'q': quests.pressIfEnabled(); break;
@@ -155,12 +156,31 @@ void StartMenue::keyPressed(gcn::KeyEvent& event)
     begegnung(code);
 }
 
+int StartMenue::gehen(int richtung)
+{
+    const KartenPos vorher = gzef_karte.pos;
+    const int gold = gzef_aktueller_spieler.gold;
+    const size_t beute = gzef_karte.beute.size();
+    int code = gzef_karte.gehe(richtung);
+    // a step, something picked up, or a bump is heard at once; what opens is heard in begegnung
+    if (gzef_aktueller_spieler.gold > gold)
+        zef_klang(KlangGold);
+    else if (gzef_karte.beute.size() < beute)
+        zef_klang(KlangFund);
+    else if (gzef_karte.pos != vorher)
+        zef_klang(KlangSchritt);
+    else if (code == Boden || code == Wand || code == TorZu)
+        zef_klang(KlangAnstossen);
+    return code;
+}
+
 void StartMenue::begegnung(int code)
 {
     switch (code) {
     case Truhe:
     case Sack:
     case Fass:
+        zef_klang(KlangOeffnen);
         wegMitKaputtem();
         spiel_laeuft = true;
         ggfw_menu_handler.callMenu(zef_spiel_fuer_inhalt(code));
@@ -192,10 +212,14 @@ void StartMenue::begegnung(int code)
         if (schlange_wach) {
             monster_spiel = spiel_laeuft = schlangen_spiel = true;
             ggfw_menu_handler.callMenu(ZEF_SCHLANGE);
+        } else {
+            zef_klang(KlangAnstossen);
         }
         break;
-    case Tuer:
-        if (gzef_karte.hat_schluessel() || ggfw_settings.debug_enable > 1) {
+    case Tuer: {
+        const bool auf = gzef_karte.hat_schluessel() || ggfw_settings.debug_enable > 1;
+        zef_klang(auf ? KlangOeffnen : KlangAnstossen);
+        if (auf) {
             gzef_karte.schluessel_abgeben();
             gfw_debug(1, 4, "handlekey Schluessel %d", gzef_karte.hat_schluessel() ? 1 : 0);
             schluessel_icon.setVisible(false);
@@ -204,6 +228,7 @@ void StartMenue::begegnung(int code)
             restmonster = restmonster_raum2;
         }
         break;
+    }
     case TorAuf:
         gzef_welt_fertig = true;
         break;
@@ -215,9 +240,6 @@ void StartMenue::begegnung(int code)
 void StartMenue::denkmalZeigen()
 {
     const Unsterblicher& d = gzef_denkmal;
-    time_t t = d.datum;
-    struct tm tag;
-    gmtime_r(&t, &tag);
     char titel[512];
     snprintf(titel, sizeof titel, zef_text(TXT_DENKMAL_TITEL), d.name.c_str());
     std::string liste = d.name;
@@ -229,12 +251,16 @@ void StartMenue::denkmalZeigen()
         liste += ",";
     }
     char text[2048];
-    snprintf(text, sizeof text, zef_text(TXT_DENKMAL_TEXT), liste.c_str(), tag.tm_mday, tag.tm_mon + 1,
-             tag.tm_year + 1900, d.name.c_str());
+    int tag, monat, jahr;
+    if (gfw_calendar_date(d.datum, tag, monat, jahr))
+        snprintf(text, sizeof text, zef_text(TXT_DENKMAL_TEXT), liste.c_str(), tag, monat, jahr, d.name.c_str());
+    else snprintf(text, sizeof text, zef_text(TXT_DENKMAL_TEXT_OHNE_DATUM), liste.c_str(), d.name.c_str());
     auto* dlg = new GfwDialog(titel, text, zef_text(TXT_OK));
     dlg->setColor(gcn::Color(224, 172, 32));
     ggfw_game_loop->showDialog(dlg);
 }
+
+int StartMenue::music() { return MusikWelt; }
 
 gcn::Widget* StartMenue::getTopWidget()
 {
@@ -252,6 +278,7 @@ void StartMenue::auswerten()
         --restmonster;
         gfw_debug(1, 4, "restmonster = %d", restmonster);
     } else if (!monster_spiel && !gewonnen) {
+        zef_klang(KlangKaputt);
         kaputt_seit = gfw_time_s();
         gfw_debug(1, 4, "getTop - zeit kaputt %2d", static_cast<int>(kaputt_seit));
         gzef_karte.objekt_nach_spiel();
@@ -333,6 +360,7 @@ ZefWeltFreiTafel::~ZefWeltFreiTafel()
 void ZefWeltFreiTafel::starten(long jetzt, int welten)
 {
     if (bilder.empty()) bauen();
+    zef_klang(KlangFanfare);
     start = jetzt;
     char text[128];
     snprintf(text, sizeof text, zef_text(TXT_WELTEN_ZAHL), welten);

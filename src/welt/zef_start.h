@@ -73,6 +73,7 @@ public:
     // A broken object waits a few seconds and then goes by itself; the stars of a freed
     // world fall until it ends.
     bool animates() override { return kaputt_seit > 0 || welt_frei.laeuft(); }
+    int music() override;
 
     // for tests and the screens tool
     int getRestmonster() const { return restmonster; }
@@ -89,6 +90,8 @@ public:
 
 private:
     void wegMitKaputtem();
+    // One step on the map, heard; answers the code that walking reported.
+    int gehen(int richtung);
     void begegnung(int code);
     void denkmalZeigen();
     void auswerten();
