@@ -18,12 +18,21 @@
 
 extern void (*gfw_message_box_hook)(const char*);
 
+// Allegro's X driver exports this but declares it in no header. Without it a picture
+// waits in Xlib's buffer until the driver's own thread flushes, up to 10 ms later; it
+// sends the buffer and waits until the server has it (nothing when there is no X
+// connection).
+extern "C" void _xwin_flush_buffers(void);
+
 static void allegro_box(const char* msg) { allegro_message("%s\n", msg); }
 
 GfwDisplayAllegro::~GfwDisplayAllegro()
 {
     ggfw_sound.release(&sound);
-    if (input) gfw_mouse_recording(false);
+    if (input) {
+        gfw_mouse_recording(false);
+        gfw_keys_wake_loop(false);
+    }
     if (buffer) destroy_bitmap(buffer);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
     delete image_loader;
@@ -83,6 +92,7 @@ void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
     input->setDropKeyRepeat(no_key_repeat);
     input->setRecordedMouse(true);
     gfw_mouse_recording(true);
+    gfw_keys_wake_loop(true);
 }
 
 void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key_repeat)
@@ -172,6 +182,8 @@ void GfwDisplayAllegro::present()
     // the loop presents only frames that changed, so every one goes to the window
     drawPointer();
     blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    // the loop draws only after a change: the child is waiting for this picture
+    _xwin_flush_buffers();
 }
 
 bool GfwDisplayAllegro::saveScreenshot(const std::string& path)
