@@ -63,7 +63,9 @@ void GfwDialogBase::keyPressed(gcn::KeyEvent& event)
     if (key == gcn::Key::ESCAPE) {
         if ((second.isVisible() ? second : first).pressIfEnabled()) event.consume();
     } else if (key == gcn::Key::ENTER) {
-        if (first.pressIfEnabled()) event.consume();
+        // the button the focus starts on, also for an Enter typed before the dialog showed
+        auto* start = dynamic_cast<gcn::PressButton*>(initialFocus());
+        if ((start ? start : &first)->pressIfEnabled()) event.consume();
     }
     GfwSubMenuIfc::keyPressed(event);
 }
@@ -135,6 +137,8 @@ GfwDialog::GfwDialog(const char* title, const char* text, const char* caption1, 
     text_box.setText(wrapped);
     text_box.setBackgroundColor(ggfw_settings.button_color);
     text_box.setEditable(false);
+    // the question is read, not typed into: Tab goes between the answers only
+    text_box.setFocusable(false);
     content.add(&text_box);
     adjustLayout();
 }

@@ -25,7 +25,8 @@ public:
 
     void keyPressed(gcn::KeyEvent& event) override;
     gcn::Widget* getTopWidget() override { return &window; }
-    // The first button, so the ring shows what Enter does.
+    // The first button, so the ring shows what Enter does; a question whose first answer
+    // loses something starts on the second.
     gcn::Widget* initialFocus() override { return &first; }
     bool isFinished() override { return result > 0; }
     virtual void onButton1() {}

@@ -77,9 +77,11 @@ gcn::MouseInput GfwQueueInput::dequeueMouseInput()
     return m;
 }
 
-void GfwQueueInput::pushKey(int value, bool pressed)
+void GfwQueueInput::pushKey(int value, bool pressed, bool shift)
 {
-    keys.push(gcn::KeyInput(gcn::Key(value), pressed ? gcn::KeyInput::PRESSED : gcn::KeyInput::RELEASED));
+    gcn::KeyInput k(gcn::Key(value), pressed ? gcn::KeyInput::PRESSED : gcn::KeyInput::RELEASED);
+    k.setShiftPressed(shift);
+    keys.push(k);
 }
 
 void GfwQueueInput::pushMouse(int x, int y, int button, unsigned type)

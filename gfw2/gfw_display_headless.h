@@ -20,7 +20,7 @@ public:
     gcn::MouseInput dequeueMouseInput() override;
     void _pollInput() override {}
 
-    void pushKey(int value, bool pressed);
+    void pushKey(int value, bool pressed, bool shift = false);
     void pushMouse(int x, int y, int button, unsigned type);
 
 private:

@@ -102,7 +102,6 @@ void GfwGameLoop::init()
 void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
 {
     if (dialog) dialogs.push_back(dialog);
-    gfw_debug(2, 1, "dialog %zu opens", dialogs.size());
     redraw_due = true;
 }
 
@@ -233,6 +232,11 @@ void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
     gcn::Gui* gui = dialogs.empty() ? screen_gui : dialog_gui;
     gcn::Widget* top = gui ? gui->getTop() : nullptr;
     int key = event.getKey().getValue();
+    if (stale_keys.count(key)) {
+        event.consume();
+        return;
+    }
+    held_keys.insert(key);
     // a button the child moved to with the arrows (or clicked) is what Enter presses
     if (key == gcn::Key::ENTER && gfw_press_focused(top)) {
         event.consume();
@@ -248,18 +252,13 @@ void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
     if (!dialogs.empty()) dialogs.back()->keyPressed(event);
     else menu_handler->keyPressed(event);
     if (event.isConsumed()) return;
-    // arrows a screen does not use walk the focus through its widgets, Tab in its order
+    // arrows a screen does not use walk the focus through its widgets; Tab and Shift+Tab
+    // go round them, on every screen
     int dx = key == gcn::Key::LEFT ? -1 : key == gcn::Key::RIGHT ? 1 : 0;
     int dy = key == gcn::Key::UP ? -1 : key == gcn::Key::DOWN ? 1 : 0;
     bool moved = (dx || dy) && gfw_focus_step(top, dx, dy);
-    if (key == gcn::Key::TAB && top && top->_getFocusHandler()) {
-        gcn::FocusHandler* f = top->_getFocusHandler();
-        gcn::Widget* before = f->getFocused();
-        if (event.isShiftPressed())
-            f->tabPrevious();
-        else
-            f->tabNext();
-        moved = f->getFocused() != before;
+    if (key == gcn::Key::TAB) {
+        moved = gfw_focus_tab(top, event.isShiftPressed());
         event.consume();
     }
     if (!moved) return;
@@ -271,6 +270,13 @@ bool GfwGameLoop::takesLetters(gcn::Gui* gui)
 {
     auto* field = dynamic_cast<gcn::StyledTextField*>(typingWidget(gui));
     return field ? field->takesLetters() : typingWidget(gui) != nullptr;
+}
+
+void GfwGameLoop::keyReleased(gcn::KeyEvent& event)
+{
+    int key = event.getKey().getValue();
+    held_keys.erase(key);
+    if (stale_keys.erase(key)) event.consume();
 }
 
 void GfwGameLoop::setup()
@@ -318,6 +324,7 @@ bool GfwGameLoop::step()
         menu_handler->deleteInactiveMenus();
         restartTicks();
         redraw_due = frame_now = true;
+        keysGoStale();
         if (GfwSubMenuIfc* screen = menu_handler->currentScreen()) ggfw_sound.music(screen->music());
     }
     if (!screen_gui->getTop()) gfw_assert_fail(__FILE__, __LINE__, "no top widget for gui");
@@ -332,6 +339,9 @@ bool GfwGameLoop::step()
         dialog_gui->setTop(dialog->getTopWidget());
         if (gcn::Widget* f = dialog->initialFocus()) gfw_focus_on(*f);
         redraw_due = frame_now = true;
+        keysGoStale();
+        // from this line in the log on, keys reach the dialog and its focus
+        gfw_debug(2, 1, "dialog %zu shows", dialogs.size());
     }
     ggfw_msg.expire();
     gcn::Gui* active = dialog ? dialog_gui : screen_gui;
@@ -397,11 +407,13 @@ bool GfwGameLoop::step()
 
     if (dialog && dialog->isFinished()) {
         redraw_due = frame_now = true;
+        keysGoStale();
         dialog_gui->setTop(nullptr);
         // a hook may have pushed a new dialog above the finished one
         for (auto it = dialogs.begin(); it != dialogs.end(); ++it)
             if (*it == dialog) { dialogs.erase(it); break; }
         delete dialog;
+        gfw_debug(2, 1, "dialog closes, %zu open", dialogs.size());
     }
     ++count_iterations;
     if (seconds_counter > 0) {

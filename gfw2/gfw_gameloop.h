@@ -7,6 +7,7 @@
 #include <guichan/keylistener.hpp>
 
 #include <deque>
+#include <set>
 #include <string>
 
 class GfwDialogIfc;
@@ -56,6 +57,7 @@ public:
     void run();
     void showDialog(GfwDialogIfc* dialog);
     void keyPressed(gcn::KeyEvent& event) override;
+    void keyReleased(gcn::KeyEvent& event) override;
     // The next tick draws the screen even if nothing the loop sees has changed.
     static void requestRedraw();
     // A tick and a frame every 1/normal_fps s until gfw_clock_ms() reaches ms (the
@@ -122,6 +124,8 @@ private:
     // The style of the focused text widget of gui that shows a caret; null when none does.
     static gcn::Style* caretStyle(gcn::Gui* gui);
     bool animates(GfwDialogIfc* dialog);
+    // A screen or dialog came or went: the keys held now belong to the one before.
+    void keysGoStale() { stale_keys = held_keys; }
     // Turns the time that passed into pending ticks; the first tick after a rest comes at once.
     void countTicks();
     // The next tick comes one period after now.
@@ -136,6 +140,10 @@ private:
     GfwMenuHandlerIfc* menu_handler;
     GfwLoopGameIfc* game;
     std::deque<GfwDialogIfc*> dialogs;
+    // Keys pressed and not yet released; those held across a change of screen or dialog
+    // (their repeats and their release) reach nobody, so a key that closed one thing
+    // never presses a button of the next.
+    std::set<int> held_keys, stale_keys;
     gcn::Gui* screen_gui = nullptr;
     gcn::Gui* dialog_gui = nullptr;
     bool manual_ticks = false;

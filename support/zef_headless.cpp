@@ -99,10 +99,10 @@ void ZefHeadless::frames(int n)
     for (int i = 0; i < n; ++i) frame();
 }
 
-void ZefHeadless::key(int value)
+void ZefHeadless::key(int value, bool shift)
 {
-    display->input().pushKey(value, true);
-    display->input().pushKey(value, false);
+    display->input().pushKey(value, true, shift);
+    display->input().pushKey(value, false, shift);
 }
 
 void ZefHeadless::click(int x, int y, int button)

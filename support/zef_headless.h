@@ -23,7 +23,11 @@ public:
     // One loop iteration with one logic tick pending; the clock moves by one tick.
     void frame();
     void frames(int n);
-    void key(int value);
+    // A key pressed and released within one frame; with shift, as Shift+key.
+    void key(int value, bool shift = false);
+    // A key held down over frames: its press (again for each repeat), later its release.
+    void keyDown(int value) { display->input().pushKey(value, true); }
+    void keyUp(int value) { display->input().pushKey(value, false); }
     void click(int x, int y, int button = 1);
     bool savePng(const std::string& path);
 

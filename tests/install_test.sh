@@ -101,11 +101,12 @@ manual=$(sed -n 's/^\.TH .*"Zifferzwerg \([^"]*\)".*/\1/p' "$root/share/man/man6
 geometry=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = "800x600" ] && ok "window is 800x600" || bad "window is $geometry"
 user_root=$home/.local/share/ZifferZwerg
-xdotool key Print; sleep 1
+xdotool key Print
+wait_until 30 eval 'ls "$user_root/screenshots/"*.png >/dev/null 2>&1'
 ls "$user_root/screenshots/"*.png >/dev/null 2>&1 && ok "Print Screen saved below XDG_DATA_HOME" \
   || bad "no screenshot below XDG_DATA_HOME: $(ls -R "$user_root" 2>&1 | head -n 5)"
 xdotool key Escape
-for i in $(seq 50); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
+wait_until 30 eval '! kill -0 $game_pid 2>/dev/null'
 if kill -0 $game_pid 2>/dev/null; then bad "Escape did not end the game"
 else wait $game_pid; rc=$?; game_pid=""; [ $rc = 0 ] && ok "Escape ends the game" || bad "exit code $rc: $(tail -n 2 "$work/out.txt")"; fi
 [ -s "$user_root/zef.log" ] && ok "log written below XDG_DATA_HOME" || bad "no log below XDG_DATA_HOME"

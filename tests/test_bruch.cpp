@@ -246,6 +246,7 @@ TEST_F(BruchTest, LeavingGivesNothingAndStoresNothing)
     Spieler vorher = gzef_alle_spieler["Ben"];
     zef_klick_auf(*h, m->beendenKnopf());
     h->frames(2);
+    taste('y', 2);   // the give-up question
     EXPECT_NE(ZEF_BRUCH, screen());
     EXPECT_EQ(0, gzef_spiel_ergebnis);
     EXPECT_EQ(vorher.erfahrungs_punkte, gzef_aktueller_spieler.erfahrungs_punkte);

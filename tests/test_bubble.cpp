@@ -103,10 +103,9 @@ TEST_F(BubbleTest, OnePlayerStartsWithAClickTakesTheGoldAndPlaysWithTheCursorKey
     EXPECT_EQ("Ben", m->nameLabel(false).getCaption());
     EXPECT_EQ("Player 2", m->nameLabel(true).getCaption());
     EXPECT_EQ("Record: 0", m->rekordLabel(false).getCaption());
-    taste(gcn::Key::LEFT);
-    taste('a');
-    taste(gcn::Key::ENTER, 40);
-    EXPECT_EQ(BubbleZustand::Ruht, m->erstesBrett().spiel.zustand) << "no key starts anything";
+    taste(gcn::Key::RIGHT);
+    taste('a', 40);
+    EXPECT_EQ(BubbleZustand::Ruht, m->erstesBrett().spiel.zustand) << "arrows and letters start nothing";
     EXPECT_EQ(12, gzef_aktueller_spieler.gold) << "an open screen costs nothing";
 
     zef_klick_auf(*h, m->linkerKnopf());
@@ -114,7 +113,7 @@ TEST_F(BubbleTest, OnePlayerStartsWithAClickTakesTheGoldAndPlaysWithTheCursorKey
     EXPECT_EQ(BubbleMenueZustand::EinSpieler, m->zustand());
     EXPECT_EQ(7, gzef_aktueller_spieler.gold);
     EXPECT_EQ(7, zef_gespeichert("Ben").gold);
-    EXPECT_EQ("Back", m->linkerKnopf().getCaption());
+    EXPECT_EQ("Back (Esc)", m->linkerKnopf().getCaption());
     EXPECT_FALSE(m->rechterKnopf().isEnabled());
     EXPECT_FALSE(m->zweitesBrett().isVisible());
 
@@ -184,8 +183,8 @@ TEST_F(BubbleTest, TheSecondPlayerComesFromThePlayerSelectionAndWinsIntoItsOwnPr
     EXPECT_EQ(BubbleMenueZustand::ZweiSpieler, m->zustand());
     EXPECT_EQ("Zoe", m->nameLabel(true).getCaption());
     EXPECT_EQ("Record: 100", m->rekordLabel(true).getCaption());
-    EXPECT_EQ("Back", m->linkerKnopf().getCaption());
-    EXPECT_EQ("Play", m->rechterKnopf().getCaption());
+    EXPECT_EQ("Back (Esc)", m->linkerKnopf().getCaption());
+    EXPECT_EQ("Play (Enter)", m->rechterKnopf().getCaption());
     EXPECT_EQ(12, gzef_aktueller_spieler.gold) << "choosing costs nothing";
 
     zef_klick_auf(*h, m->rechterKnopf());

@@ -254,7 +254,7 @@ TEST_F(HistorieSpiel, DeletingAPlayerDeletesItsHistoryRetiringKeepsItANewNamesak
     unsterblich_machen();   // Kai retires
     EXPECT_TRUE(gfw_exists(kai));
     gzef_aktueller_spieler = gzef_alle_spieler["Ida"];
-    spieler_loeschen();
+    spieler_loeschen(gzef_aktueller_spieler.name);
     EXPECT_FALSE(gfw_exists(ida));
     // a history left by an earlier Kai (a hall of fame lost by hand) is not the new Kai's
     gzef_unsterbliche.clear();

@@ -224,6 +224,8 @@ TEST_F(InventarTest, BonusGamesCostFiveGoldAndComeBackRefreshed)
     EXPECT_EQ(0, gespeichert().gold);
 
     taste(gcn::Key::ESCAPE, 2);
+    taste('y', 2);                 // given up, the game shows its end
+    taste(gcn::Key::ENTER, 2);
     EXPECT_EQ(ZEF_INVENTAR, screen());
     EXPECT_FALSE(m->knopf("juwel_spielen").isEnabled());
     EXPECT_EQ("    0", m->wertLabel(InventarMenue::Z_GOLD).getCaption());

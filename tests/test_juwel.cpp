@@ -239,14 +239,21 @@ TEST_F(JuwelTest, FiveMinutesEndWithTheDialogAndTheRecordOnlyWhenBeaten)
     EXPECT_EQ(2, gzef_aktueller_spieler.gold) << "two games, ten gold";
 }
 
-TEST_F(JuwelTest, LeavingEarlyKeepsTheGoldPaidAndStoresNoRecord)
+TEST_F(JuwelTest, GivingUpEarlyKeepsTheGoldPaidAndABeatenRecord)
 {
     JuwelMenue* m = oeffnen();
     m->spiel().punkte = 900;
     taste(gcn::Key::ESCAPE, 2);
-    EXPECT_EQ(ZEF_INVENTAR, screen());
-    EXPECT_EQ(0, zef_gespeichert("Ben").juwel_rekord);
+    taste(gcn::Key::ENTER, 2);   // the question starts on No
+    ASSERT_EQ(ZEF_JUWEL, screen());
+    ASSERT_FALSE(m->istErgebnis());
+    taste(gcn::Key::ESCAPE, 2);
+    taste('y', 2);
+    EXPECT_TRUE(m->ergebnisTafel().isVisible()) << "the board shows as at the end of the time";
+    EXPECT_EQ(900, zef_gespeichert("Ben").juwel_rekord);
     EXPECT_EQ(7, zef_gespeichert("Ben").gold);
+    taste(gcn::Key::ENTER, 2);
+    EXPECT_EQ(ZEF_INVENTAR, screen());
 }
 
 TEST_F(JuwelTest, WithoutTheGoldTheBoardOnlyShowsAndNothingIsTaken)

@@ -46,7 +46,7 @@ TEST_F(KistenTest, ThePotionPutsTheBoxesBackAndGivingUpShowsTheWayOut)
     EXPECT_EQ(1, p.rueckstellungen);
     taste(gcn::Key::ESCAPE, 2);
     ASSERT_EQ(ZEF_KISTEN, screen()) << "Escape asks first";
-    taste(gcn::Key::ENTER, 2);
+    taste('y', 2);
     ASSERT_TRUE(m->zeigtWegHinaus()) << "yes: the room shows how the boxes go out";
     EXPECT_TRUE(m->notiz().isVisible());
     taste(gcn::Key::LEFT);

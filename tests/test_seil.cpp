@@ -188,7 +188,7 @@ TEST_F(SeilTest, EscapeAsksBeforeTheSackBreaks)
     taste(gcn::Key::ESCAPE, 2);
     ASSERT_EQ(ZEF_SEIL, screen());
     ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
-    taste(gcn::Key::ENTER, 2);
+    taste('y', 2);
     EXPECT_NE(ZEF_SEIL, screen());
     EXPECT_EQ(0, gzef_spiel_ergebnis);
 }

@@ -335,7 +335,7 @@ TEST_F(SpielerDatei, DeleteAndSecondPlayer)
 {
     spieler_anlegen("Anna");
     spieler_anlegen("Ben");
-    spieler_loeschen();
+    spieler_loeschen(gzef_aktueller_spieler.name);
     EXPECT_EQ("", gzef_aktueller_spieler.name);
     EXPECT_EQ("", aktueller_name());
     GfwIniFile ini;
@@ -572,7 +572,9 @@ TEST_F(SpielerDatei, KilledDuringStoresTheFileAlwaysHoldsEveryProfile)
     std::mt19937 zufall(4711);
     int mitten_im_schreiben = 0;
     const int versuche = 200;
-    for (int v = 0; v < versuche; ++v) {
+    int v = 0;
+    // on a loaded machine the first kills may come before the child writes: go on until one hits
+    for (; v < versuche || (mitten_im_schreiben == 0 && v < 10 * versuche); ++v) {
         pid_t kind = fork();
         ASSERT_GE(kind, 0);
         if (kind == 0) {
@@ -597,8 +599,8 @@ TEST_F(SpielerDatei, KilledDuringStoresTheFileAlwaysHoldsEveryProfile)
             gfw_remove_stale_temp_files(ordner);
         }
     }
-    std::printf("[          ] %d kills, %d of them during a write; one store of %d profiles takes %ld us\n",
-                versuche, mitten_im_schreiben, profile, us_pro_speichern);
+    std::printf("[          ] %d kills, %d of them during a write; one store of %d profiles takes %ld us\n", v,
+                mitten_im_schreiben, profile, us_pro_speichern);
     EXPECT_GT(mitten_im_schreiben, 0);   // the kills did hit writes
     neustart();
     spieler_laden();
@@ -801,7 +803,7 @@ TEST_F(SpielerDatei, AStoreBeforeAnyLoadKeepsTheProfilesOfTheFile)
     // deleting before any load removes only the chosen profile
     neustart();
     gzef_aktueller_spieler.name = "Neu";
-    spieler_loeschen();
+    spieler_loeschen(gzef_aktueller_spieler.name);
     neustart();
     spieler_laden();
     EXPECT_EQ(1u, gzef_alle_spieler.size());

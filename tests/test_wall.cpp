@@ -189,6 +189,7 @@ TEST_F(WallTest, TheCheckWaitsForEveryFieldButAFieldEmptiedLaterCountsAsAMistake
     wand_abwarten(*h, w);
     taste('7');
     taste(gcn::Key::ENTER);
+    taste(gcn::Key::ESCAPE);   // the give-up question, and Escape again keeps playing
     taste(gcn::Key::ESCAPE);
     EXPECT_EQ(WallPhase::Arbeit, w->getPhase()) << "not every field is filled";
     taste(gcn::Key::BACKSPACE);

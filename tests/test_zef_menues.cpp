@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 void reset_players()
@@ -314,23 +317,40 @@ TEST_F(MenueTest, ChooseDeleteAndCancel)
     EXPECT_EQ("Bert", gzef_aktueller_spieler.name);
     EXPECT_EQ(4, s->getModus());
 
-    s->knopf("loeschen").pressIfEnabled();
-    h->frames(1);
-    s->liste().setSelected(0);
-    h->frames(1);
-    ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
-    press(gcn::Key::ESCAPE);   // cancel: Anna stays, nobody is chosen
-    EXPECT_EQ(2u, gzef_alle_spieler.size());
-    EXPECT_EQ("", gzef_aktueller_spieler.name);
-    EXPECT_FALSE(s->knopf("ok").isEnabled());
-
-    s->knopf("loeschen").pressIfEnabled();
-    h->frames(1);
-    s->liste().setSelected(0);
-    h->frames(1);
-    press(gcn::Key::ENTER);
-    EXPECT_EQ(1u, gzef_alle_spieler.size());
-    EXPECT_EQ(0u, gzef_alle_spieler.count("Anna"));
+    // The question names the profile and starts on Cancel; only the delete button deletes,
+    // and only deleting the chosen profile leaves nobody chosen.
+    struct Fall {
+        int zeile;
+        std::vector<int> tasten;
+        const char* geloescht;
+        const char* danach_gewaehlt;
+    };
+    const Fall faelle[] = {
+        {0, {gcn::Key::ESCAPE}, nullptr, "Bert"},
+        {0, {gcn::Key::ENTER}, nullptr, "Bert"},
+        {1, {gcn::Key::RIGHT, gcn::Key::ENTER}, nullptr, "Bert"},
+        {0, {gcn::Key::LEFT, gcn::Key::ENTER}, "Anna", "Bert"},
+        {0, {gcn::Key::TAB, gcn::Key::ENTER}, "Bert", ""},
+    };
+    for (const Fall& f : faelle) {
+        s->knopf("loeschen").pressIfEnabled();
+        h->frames(1);
+        const std::string name = std::next(gzef_alle_spieler.begin(), f.zeile)->first;
+        s->liste().setSelected(f.zeile);
+        h->frames(1);
+        ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+        auto* d = dynamic_cast<GfwDialog*>(ggfw_game_loop->topDialog());
+        EXPECT_NE(std::string::npos, d->getText().find(name)) << d->getText();
+        EXPECT_EQ("Bert", gzef_aktueller_spieler.name) << "pointing at a row chooses nobody";
+        for (int k : f.tasten) press(k);
+        EXPECT_EQ(0u, ggfw_game_loop->dialogCount());
+        EXPECT_EQ(f.geloescht == nullptr, !zef_gespeichert(name).name.empty()) << name;
+        EXPECT_EQ(f.danach_gewaehlt, gzef_aktueller_spieler.name) << name;
+        GfwIniFile user;
+        user.load(ggfw_settings.user_ini_path());
+        EXPECT_EQ(f.danach_gewaehlt, user.get_string("aktuell", "spieler", "")) << "the next start has the same player";
+        EXPECT_EQ(*f.danach_gewaehlt != 0, s->knopf("ok").isEnabled());
+    }
 }
 
 TEST_F(MenueTest, RetireOnlyWithAllGoldAndGoldFigureStaysPut)
@@ -493,8 +513,10 @@ TEST_F(MenueTest, InADialogTheArrowsReachTheSecondButton)
     h->frames(2);
     auto* d = dynamic_cast<GfwDialogBase*>(ggfw_game_loop->topDialog());
     ASSERT_NE(nullptr, d);
+    EXPECT_TRUE(d->button2().isFocused()) << "a delete starts on Cancel";
+    EXPECT_TRUE(ring_um(*h, d->button2()));
+    press(gcn::Key::LEFT);
     EXPECT_TRUE(d->button1().isFocused());
-    EXPECT_TRUE(ring_um(*h, d->button1()));
     press(gcn::Key::RIGHT);
     EXPECT_TRUE(d->button2().isFocused());
     press(gcn::Key::ENTER);

@@ -306,7 +306,11 @@ TEST_F(StartTest, ButtonsKeysAndTheMapHint)
     press(gcn::Key::ESCAPE);   // keep playing
     EXPECT_EQ(ZEF_START, ggfw_menu_handler.currentId());
     press(gcn::Key::ESCAPE);
-    press(gcn::Key::ENTER);    // give up
+    press(gcn::Key::ENTER);    // the question starts on keep playing
+    EXPECT_EQ(ZEF_START, ggfw_menu_handler.currentId());
+    press(gcn::Key::ESCAPE);
+    press(gcn::Key::LEFT);
+    press(gcn::Key::ENTER);    // leave the world
     h->frames(2);
     EXPECT_EQ(ZEF_HAUPTMENUE, ggfw_menu_handler.currentId());
 }

@@ -24,15 +24,10 @@ trap cleanup EXIT
 export XDG_DATA_HOME=$home
 root=$home/ZifferZwerg
 
-# find_window NAME PID: the first window whose name matches, while process PID lives (10 s at most)
+# find_window NAME PID: the first window whose name matches, while process PID lives
 find_window() {
-  local w=""
-  for i in $(seq 100); do
-    w=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$w" ] && break
-    kill -0 $2 2>/dev/null || break
-    sleep 0.1
-  done
+  local w="" name=$1 pid=$2
+  wait_until 30 eval 'w=$(xdotool search --name "$name" 2>/dev/null | head -n 1); [ -n "$w" ] || ! kill -0 $pid 2>/dev/null'
   echo "$w"
 }
 
@@ -42,10 +37,9 @@ start_game() {
   wait_window $game_pid "*2.1.0*"
 }
 
-wait_gone() {
-  for i in $(seq 50); do kill -0 $game_pid 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
+wait_gone() { wait_until 30 eval '! kill -0 $game_pid 2>/dev/null'; }
+# the number of screenshots taken so far
+shots() { ls "$root/screenshots/" 2>/dev/null | wc -l; }
 
 # 1. title, screenshot, F1 without debug mode
 start_game
@@ -55,11 +49,13 @@ expected="$(grep '^999 ' "$RUN_DIR/data/zef.en.txt" | cut -c5-)2.1.0 - Allegro"
 [ "$title" = "$expected" ] && ok "window title '$title'" || bad "window title '$title', expected '$expected'"
 xdotool key Print
 # the picture gets its name only when it is complete
-for i in $(seq 100); do [ -e "$root/screenshots/zef_0002.png" ] && break; sleep 0.1; done
+wait_until 30 eval '[ -e "$root/screenshots/zef_0002.png" ]'
 shot=$(ls "$root/screenshots/" 2>/dev/null | head -n 1)
 [ "$shot" = "zef_0002.png" ] && ok "Print Screen wrote $shot" || bad "no screenshot zef_0002.png (found '$shot')"
 grep -q "counter *= *2" "$root/user.ini" 2>/dev/null && ok "screenshot counter stored" || bad "screenshot counter not in user.ini"
-xdotool key F1; sleep 1
+# a second picture after F1 shows the game took F1 and went on
+xdotool key F1 Print
+wait_until 30 eval '[ "$(shots)" -ge 2 ] || ! kill -0 $game_pid 2>/dev/null'
 kill -0 $game_pid 2>/dev/null && ok "F1 does nothing without debug mode" || bad "F1 ended the game without debug mode"
 kill -9 $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
 
@@ -75,7 +71,8 @@ grep -q "Zifferzwerg" "$root/zef.log" && ok "log file written" || bad "log file 
 if command -v xdpyinfo >/dev/null && xdpyinfo | grep -q GLX; then
   printf '[gfwk]\nrender = agl\n' >> "$root/user.ini"
   start_game
-  sleep 0.5
+  wait_until 30 eval 'grep -q "Unable to set graphics mode" "$root/zef.log" 2>/dev/null || ! kill -0 $game_pid 2>/dev/null ||
+                      case "$(xdotool getwindowname "$win" 2>/dev/null)" in *"- AllegroGL") true;; *) false;; esac'
   if grep -q "Unable to set graphics mode" "$root/zef.log" 2>/dev/null; then
     echo "skip: this X server's GLX has no double-buffered mode with a 24-bit depth buffer; the agl renderer stops with 'Unable to set graphics mode' as it should"
   elif [ -n "$win" ]; then
@@ -89,45 +86,74 @@ else
   echo "skip: this X server offers no GLX, the agl renderer is not tried"
 fi
 
+# From here the log names each screen that comes on, each dialog that shows or closes
+# and each give-up question (the log needs debug mode: $1, at least 1), and every step
+# waits for the screen or dialog it leads to. $2: more lines for user.ini.
+log_screens() { mkdir -p "$root"; printf '[gfwk_debug]\ndebug_enable = %s\ndebug_level = 2\ndebug_ltype = 3\n%s' "$1" "${2:-}" > "$root/user.ini"; }
+last_screen() { grep -o 'screen [0-9]*$' "$root/zef.log" 2>/dev/null | tail -n 1; }
+# waits until the screen the log names last is screen $1
+on_screen() { local want="screen $1"; wait_until 30 eval '[ "$(last_screen)" = "$want" ]'; }
+count() { grep -c "$1" "$root/zef.log" 2>/dev/null; }
+# waits until the log holds at least $2 lines with $1
+log_count() { local what=$1 least=$2; wait_until 30 eval '[ "$(count "$what")" -ge $least ]'; }
+# walk WHAT SCREEN KEY...: presses the keys and checks the screen they lead to
+walk() {
+  local what=$1 id=$2; shift 2
+  xdotool key "$@"
+  on_screen $id && ok "keys $*: $what" || bad "keys $* did not reach $what (screen $id; last: $(last_screen))"
+}
+# ask KEY: presses a key that opens a dialog and waits until the dialog shows
+ask() {
+  local before=$(count "dialog 1 shows")
+  xdotool key "$1"
+  log_count "dialog 1 shows" $((before + 1)) || bad "key $1 showed no dialog"
+}
+quit_from_main_menu() {
+  on_screen 1 && xdotool key Escape
+  if wait_gone; then game_pid=""; else bad "Escape on the main menu did not end the game"; kill -9 $game_pid; game_pid=""; fi
+}
+
 # 4. a profile typed in the window is the current one after a restart; a second copy is refused
-rm -rf "$root"
+rm -rf "$root"; log_screens 1
 start_game
+on_screen 1 || bad "no main menu in the log: $(tail -n 3 "$root/zef.log")"
 # a quick click on Choose player, pressed and released within one logic tick (a touchpad tap)
-xdotool mousemove --window "$win" 60 88 click 1; sleep 0.5
-xdotool key Escape; sleep 0.5           # back from the selection; on the main menu Escape would end the game
-kill -0 $game_pid 2>/dev/null && ok "a quick click opens the player selection" || { bad "a quick click was lost"; start_game; }
-xdotool key Return; sleep 0.5           # no player yet: Enter opens the selection
-xdotool mousemove --window "$win" 70 137 click 1; sleep 0.5   # New player
-# the game draws only what changes: the caret of the empty name field must still blink
-xdotool mousemove --window "$win" 700 20; sleep 0.3
-blink=0
+xdotool mousemove --window "$win" 60 88 click 1
+on_screen 3 && ok "a quick click opens the player selection" || bad "a quick click was lost"
+walk "the main menu" 1 Escape
+walk "the player selection: no player yet, Enter opens it" 3 Return
+xdotool mousemove --window "$win" 70 137 click 1   # New player
+# the game draws only what changes: the caret of the empty name field must still blink,
+# and while it does the field has the keys
+xdotool mousemove --window "$win" 700 20
 if command -v import >/dev/null; then
-  for i in 1 2 3 4 5 6; do import -window "$win" "$home/caret_$i.png" 2>/dev/null; sleep 0.25; done
-  for i in 2 3 4 5 6; do cmp -s "$home/caret_1.png" "$home/caret_$i.png" || blink=1; done
-  [ $blink = 1 ] && ok "the caret blinks in the name field" || bad "the name field's caret stands still"
+  import -window "$win" "$home/caret_0.png" 2>/dev/null
+  blink() { import -window "$win" "$home/caret_1.png" 2>/dev/null; ! cmp -s "$home/caret_0.png" "$home/caret_1.png"; }
+  wait_until 30 blink && ok "the caret blinks in the name field" || bad "the name field's caret stands still"
 else
   echo "skip: ImageMagick's import is missing, the caret is not watched"
 fi
-xdotool type --delay 80 "Jürgen Lee"; sleep 0.3
-xdotool key Return; sleep 0.5
-xdotool key Escape; sleep 0.3 ; xdotool key Escape
-if wait_gone; then game_pid=""; else bad "Escape did not end the game"; kill -9 $game_pid; game_pid=""; fi
-grep -q '^\[Jürgen Lee\]' "$root/zef_spieler.ini" 2>/dev/null && ok "typed profile stored as UTF-8" \
+xdotool type --delay 80 "Jürgen Lee"
+xdotool key Return
+wait_until 30 eval 'grep -q "^\[Jürgen Lee\]" "$root/zef_spieler.ini" 2>/dev/null' && ok "typed profile stored as UTF-8" \
   || bad "typed profile not stored: $(cat "$root/zef_spieler.ini" 2>/dev/null | head -n 3)"
+xdotool key Escape
+quit_from_main_menu
 start_game
-xdotool key Print; sleep 1
+xdotool key Print
+wait_until 30 eval 'grep -q "counter" "$root/user.ini" 2>/dev/null'
 grep -q "spieler *= *Jürgen Lee" "$root/user.ini" 2>/dev/null && ok "profile is the current one after a restart" \
   || bad "current profile not kept: $(grep spieler "$root/user.ini" 2>/dev/null)"
 first_pid=$game_pid
 # as if the running copy were in the middle of a store: its temporary file and its log must stay
 touch "$root/zef_spieler.ini.tmpAbC123"
 cp "$root/zef.log" "$home/log_before"; cp "$root/zef.log.1" "$home/log1_before" 2>/dev/null
-(cd "$RUN_DIR" && exec timeout 20 ./zifferzwerg) >"$home/second.txt" 2>&1 &
+(cd "$RUN_DIR" && exec timeout 60 ./zifferzwerg) >"$home/second.txt" 2>&1 &
 second_pid=$!
 refusal=$(find_window '^Zifferzwerg$' $second_pid)
 if [ -n "$refusal" ]; then
   ok "second copy shows its refusal in a window of its own"
-  sleep 0.5
+  wait_until 30 eval 'xwininfo -id "$refusal" 2>/dev/null | grep -q IsViewable'
   [ -n "${ZEF_SHOTS:-}" ] && import -window "$refusal" "$ZEF_SHOTS/refusal.png" 2>/dev/null
   xdotool windowfocus --sync "$refusal" 2>/dev/null; xdotool key Return
 else
@@ -153,59 +179,83 @@ kill -0 $first_pid 2>/dev/null && ok "first copy keeps running" || bad "first co
 kill -9 $first_pid 2>/dev/null; wait $first_pid 2>/dev/null; game_pid=""
 
 # 5. keys alone: main menu -> new player -> play -> inventory -> back; with a quest
-# running, play -> quests -> the story -> back. The log names each screen that comes on.
-rm -rf "$root"; mkdir -p "$root"
-printf '[gfwk_debug]\ndebug_enable = 1\ndebug_level = 2\ndebug_ltype = 1\n' > "$root/user.ini"
-# waits until the screen the log names last is screen $1
-on_screen() {
-  local i
-  for i in $(seq 40); do
-    [ "$(grep -o 'screen [0-9]*' "$root/zef.log" 2>/dev/null | tail -n 1)" = "screen $1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# walk WHAT SCREEN KEY...: presses the keys one by one and checks the screen reached
-walk() {
-  local what=$1 id=$2; shift 2
-  local k
-  for k in "$@"; do xdotool key "$k"; sleep 0.4; done
-  on_screen $id && ok "keys $*: $what" \
-    || bad "keys $* did not reach $what (screen $id; last: $(grep -o 'screen [0-9]*' "$root/zef.log" | tail -n 1))"
-}
+# running, play -> quests -> the story -> back.
+rm -rf "$root"; log_screens 1
 start_game
 on_screen 1 && ok "keys: the main menu comes first" || bad "no main menu in the log: $(tail -n 3 "$root/zef.log")"
 walk "the player selection" 3 Return
-xdotool key Return; sleep 0.4                 # New player has the focus
-xdotool type --delay 80 "Kim"; sleep 0.3
-xdotool key Return; sleep 0.5
-grep -q '^\[Kim\]' "$root/zef_spieler.ini" 2>/dev/null && ok "keys: a new player made without Tab or mouse" \
+xdotool key Return                            # New player has the focus
+xdotool type --delay 80 "Kim"
+xdotool key Return
+wait_until 30 eval 'grep -q "^\[Kim\]" "$root/zef_spieler.ini" 2>/dev/null' && ok "keys: a new player made without Tab or mouse" \
   || bad "keys: the new player was not stored"
 walk "the adventure" 4 Return
 walk "the inventory" 5 i
 walk "the adventure again" 4 Escape
-xdotool key q; sleep 0.5
-on_screen 4 && ok "keys: no quests while none runs" || bad "keys: q left the adventure without a quest"
-walk "the main menu after giving up the world" 1 Escape Return
-xdotool key Escape
-if wait_gone; then game_pid=""; else bad "keys: Escape on the main menu did not end the game"; kill -9 $game_pid; game_pid=""; fi
+walk "the inventory: q did nothing while no quest runs" 5 q i
+walk "the adventure again" 4 Escape
+ask Escape
+walk "the main menu after leaving the world (the question starts on keep playing)" 1 Left Return
+quit_from_main_menu
 # the first quest's first step is running
 sed -i '/^\[Kim\]/,/^\[/ s/^u *=.*/u = 0/' "$root/zef_spieler.ini"
 start_game
 on_screen 1 || bad "no main menu in the log after the restart"
 walk "the adventure of the chosen player" 4 Return
 walk "the quests" 19 q
-before=$(grep -c "dialog 1 opens" "$root/zef.log")
-xdotool key Return; sleep 0.5                 # the quest giver tells the story
-[ "$(grep -c "dialog 1 opens" "$root/zef.log")" -gt "$before" ] && ok "keys Return: the quest giver's story" \
+opened=$(count "dialog 1 shows"); closed=$(count "dialog closes")
+xdotool key Return                            # the quest giver tells the story
+log_count "dialog 1 shows" $((opened + 1)) && ok "keys Return: the quest giver's story" \
   || bad "keys: Enter on the quests did not tell the story"
-xdotool key Return; sleep 0.5
+xdotool key Return
+log_count "dialog closes" $((closed + 1)) || bad "keys: Enter did not close the story"
 walk "the adventure from the quests" 4 Escape
-walk "the main menu" 1 Escape Return
-xdotool key Escape
-if wait_gone; then game_pid=""; else bad "keys: the game did not end"; kill -9 $game_pid; game_pid=""; fi
+ask Escape
+walk "the main menu" 1 Left Return
+quit_from_main_menu
 
-# 6. sound without a device (asked for one that no machine has): the game plays on, one
+# 6. every game of the games table that has a button in the debug test bar: opened from
+# the bar by keys, left by keys. Its way out shows the key that leaves (Escape, or a
+# letter where Escape has a job in the game) and asks first; y answers yes.
+rm -rf "$root"; log_screens 2 '[aktuell]
+spieler = Kim
+'
+printf '[Kim]\nb = 3\nc = 40\nd = 0.000000\ne = 5\nf = 5\nb1 = 1\n' > "$root/zef_spieler.ini"
+src=$(dirname "$0")/..
+screen_number() { sed -n "s/^ *$1 = \([0-9]*\),.*/\1/p" "$src/src/zef_screens.h"; }
+# the table's rows with a test button, in the order of the bar: key, screen name, button
+rows=$(sed -n 's/^ *X(\([a-z]*\), \(ZEF_[A-Z0-9_]*\), [A-Za-z0-9]*, "\(test_[a-z]*\)".*/\1 \2 \3/p' "$src/src/spiele/zef_spiele.h")
+[ -n "$rows" ] || bad "no games with a test button in zef_spiele.h"
+start_game
+walk "the inventory with the test bar" 5 i
+# the bar's first button follows Back, which has the focus, and the bonus games' six
+k=0
+for row in $(echo "$rows" | tr ' ' ','); do
+  IFS=, read -r key name button <<< "$row"
+  id=$(screen_number "$name")
+  # one Tab too many and Shift+Tab land on the same button
+  keys=$(printf 'Tab %.0s' $(seq $((k + 8))))
+  walk "$key from its button $button" $id $keys shift+Tab Return
+  if [ "$(last_screen)" = "screen $id" ]; then
+    leave=Escape; [ "$key" = bruch ] && leave=$(sed -n 's/^3102 //p' "$RUN_DIR/data/zef.en.txt" | tr 'A-Z' 'a-z')
+    # Escape closes the rules first where the game shows them at its start; where a
+    # letter leaves, Escape alone would wait out the limit (no rules, no question)
+    for press in Escape $leave; do
+      q=$(count "give-up question"); c=$(count "dialog closes")
+      xdotool key $press
+      wait_until 30 eval '[ "$(count "give-up question")" -gt $q ] || [ "$(count "dialog closes")" -gt $c ]'
+      [ "$(count "give-up question")" -gt $q ] && break
+    done
+    [ "$(count "give-up question")" -gt $q ] && ok "$key: $leave asks before it leaves" || bad "$key: $leave did not ask"
+    walk "the inventory: y leaves $key" 5 y
+  fi
+  [ "$(last_screen)" = "screen 5" ] || { xdotool key Escape Escape y; on_screen 5; }
+  k=$((k + 1))
+done
+walk "the main menu" 1 Escape
+quit_from_main_menu
+
+# 7. sound without a device (asked for one that no machine has): the game plays on, one
 # line in the log, nothing on the terminal, and M is remembered
 rm -rf "$root"; mkdir -p "$root"
 printf '[sound]\ndevice = zef_no_such_device\n' > "$root/user.ini"
@@ -214,8 +264,8 @@ start_game
 n=$(grep -c "sound: no sound device" "$root/zef.log" 2>/dev/null)
 [ "$n" = 1 ] && ok "no sound device: one line in the log" || bad "no sound device: $n lines in the log"
 [ ! -s "$home/out.txt" ] && ok "no sound device: nothing on the terminal" || bad "on the terminal: $(head -n 3 "$home/out.txt")"
-xdotool key m; sleep 0.5
-grep -q "^on *= *0" "$root/user.ini" && ok "M switched the sound off and stored it" || bad "M not stored: $(cat "$root/user.ini")"
+xdotool key m
+wait_until 30 eval 'grep -q "^on *= *0" "$root/user.ini"' && ok "M switched the sound off and stored it" || bad "M not stored: $(cat "$root/user.ini")"
 kill -9 $game_pid 2>/dev/null; wait $game_pid 2>/dev/null; game_pid=""
 
 echo "window tests: $passed passed, $fail failed"

@@ -1,4 +1,5 @@
-// The jewels at the start, in a cascade, with a bomb going off and at the end.
+// The jewels at the start, in a cascade, with a bomb going off, asking before a paid game
+// is given up, and at the end.
 #include "zef_screens_shots.h"
 
 #include "gfw_gameloop.h"
@@ -67,6 +68,11 @@ void shots_juwel(std::vector<Shot>& shots)
                          m->brett().cursorSetzen(9, 7);
                          h.key(gcn::Key::ENTER);
                          h.frames(2);
+                     }});
+    shots.push_back({"jewel_give_up", [](ZefHeadless& h) {
+                         tauschen(h, juwel(h, 0), 4);
+                         h.key(gcn::Key::ESCAPE);
+                         h.frames(3);
                      }});
     shots.push_back({"jewel_end", [](ZefHeadless& h) {
                          JuwelMenue* m = juwel(h, 40);

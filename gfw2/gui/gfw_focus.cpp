@@ -12,6 +12,7 @@
 #include <guichan/widgets/textbox.hpp>
 #include <guichan/widgets/textfield.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -106,6 +107,22 @@ bool gfw_focus_step(gcn::Widget* top, int dx, int dy)
     }
     if (!best) return false;
     best->requestFocus();
+    return true;
+}
+
+bool gfw_focus_tab(gcn::Widget* top, bool backwards)
+{
+    if (!top) return false;
+    std::vector<gcn::Widget*> all;
+    collect_focusable(top, all);
+    if (all.empty()) return false;
+    gcn::Widget* from = focused_under(top);
+    auto at = std::find(all.begin(), all.end(), from);
+    const int n = static_cast<int>(all.size());
+    int i = at == all.end() ? (backwards ? 0 : n - 1) : static_cast<int>(at - all.begin());
+    gcn::Widget* to = all[((backwards ? i - 1 : i + 1) % n + n) % n];
+    if (to == from) return false;
+    to->requestFocus();
     return true;
 }
 

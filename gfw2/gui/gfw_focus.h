@@ -31,6 +31,11 @@ gcn::Rectangle gfw_screen_rect(const gcn::Widget* widget);
 // caret: then nothing moves. Answers whether the focus moved.
 bool gfw_focus_step(gcn::Widget* top, int dx, int dy);
 
+// Tab and Shift+Tab: moves the focus to the next (backwards: the previous) visible, enabled,
+// focusable widget under top in drawing order, round from the last to the first; with
+// nothing focused, to the first (backwards: the last). Answers whether the focus moved.
+bool gfw_focus_tab(gcn::Widget* top, bool backwards);
+
 // Presses the focused button under top, as a click would. False when no enabled button
 // has the focus.
 bool gfw_press_focused(gcn::Widget* top);

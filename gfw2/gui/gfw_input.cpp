@@ -75,11 +75,16 @@ void AllegroInputRepeat::pollKeyInput()
         int unicode = ureadkey(&scancode);
         if (drop_repeat && mPressedKeys.count(scancode)) continue;
         Key keyObj = convertToKey(scancode, unicode);
+        // with Shift held the X keyboard reports Tab as a key without a character; that,
+        // not the Shift state at the time of reading, tells a Shift+Tab typed just before
+        // a plain Tab from it
+        const bool tab = scancode == KEY_TAB;
+        if (tab) keyObj = Key(Key::TAB);
         // the library passes a typed character on as its code; keep it apart from the special keys
         if (keyObj.getValue() == unicode && unicode > 0) keyObj = Key(gfw_char_key_value(static_cast<uint32_t>(unicode)));
         KeyInput keyInput(keyObj, KeyInput::PRESSED);
         keyInput.setNumericPad(isNumericPad(scancode));
-        keyInput.setShiftPressed((key_shifts & KB_SHIFT_FLAG) != 0);
+        keyInput.setShiftPressed(tab ? unicode != '\t' : (key_shifts & KB_SHIFT_FLAG) != 0);
         keyInput.setAltPressed((key_shifts & KB_ALT_FLAG) != 0);
         keyInput.setControlPressed((key_shifts & KB_CTRL_FLAG) != 0);
         mKeyQueue.push(keyInput);

@@ -75,7 +75,7 @@ HauptMenue::HauptMenue()
     spieler.setCaption(text(TXT_SPIELER_WAEHLEN));
     spielen.setCaption(text(TXT_SPIELEN));
     credits.setCaption(text(TXT_CREDITS));
-    inventar.setCaption(text(TXT_INVENTAR));
+    inventar.setCaption(std::string(text(TXT_INVENTAR)) + " (I)");
 
     setDimension(gcn::Rectangle(0, 0, W, H));
     setBaseColor(ZEF_HIMBEERE);

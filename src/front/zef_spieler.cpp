@@ -596,13 +596,15 @@ void spieler_anlegen(const std::string& name)
     spieler_datei_schreiben();
 }
 
-void spieler_loeschen()
+void spieler_loeschen(std::string name)
 {
+    // by value: the name may be the current player's, which is cleared below
     spieler_erst_laden();
-    const std::string name = gzef_aktueller_spieler.name;
     gzef_alle_spieler.erase(name);
-    gzef_aktueller_spieler = Spieler();
-    aktuellen_namen_speichern();
+    if (name == gzef_aktueller_spieler.name) {
+        gzef_aktueller_spieler = Spieler();
+        aktuellen_namen_speichern();
+    }
     spieler_datei_schreiben();
     // while the profile is still in the file, so is its history
     if (zef_spieler_datei_aktuell()) zef_historie_profil_geloescht(name);

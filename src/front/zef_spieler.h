@@ -91,7 +91,8 @@ void spieler_speichern();
 // Stores the second player of a two-player game under its own name.
 void zweiten_spieler_speichern();
 void spieler_anlegen(const std::string& name);
-void spieler_loeschen();
+// Deletes a profile; deleting the current one leaves nobody chosen, any other keeps it.
+void spieler_loeschen(std::string name);
 void unsterblich_machen();
 void unsterbliche_laden();
 void unsterbliche_speichern();

@@ -3,6 +3,7 @@
 #include "gfw_display.h"
 #include "gfw_gameloop.h"
 #include "gfw_settings.h"
+#include "gui/gfw_focus.h"
 #include "gfw_strings.h"
 #include "zef_bericht_menue.h"
 #include "zef_farben.h"
@@ -48,24 +49,32 @@ std::string SpielerList::getElementAt(int i)
     return buf;
 }
 
-ZefLoeschenDialog::ZefLoeschenDialog(SpielerMenue* m)
-    : GfwDialog("", text(TXT_LOESCHEN_FRAGE), text(TXT_DIALOG_OK), text(TXT_DIALOG_ABBRECHEN)), menue(m)
+namespace {
+std::string loeschen_frage(const std::string& name)
+{
+    char buf[1024];
+    snprintf(buf, sizeof buf, text(TXT_LOESCHEN_FRAGE_NAME), name.c_str());
+    return buf;
+}
+}
+
+ZefLoeschenDialog::ZefLoeschenDialog(SpielerMenue* m, const std::string& n)
+    : GfwDialog("", loeschen_frage(n).c_str(), text(TXT_LOESCHEN_JA), text(TXT_DIALOG_ABBRECHEN)), menue(m), name(n)
 {
     setColor(gcn::Color(130, 130, 130, 255));
 }
 
 void ZefLoeschenDialog::onButton1()
 {
-    spieler_loeschen();
+    spieler_loeschen(name);
     menue->auffrischen();
+    menue->fokusSetzen();
 }
 
 void ZefLoeschenDialog::onButton2()
 {
-    // the profile stays in the file, but nobody is chosen
-    gzef_aktueller_spieler = Spieler();
-    aktuellen_namen_speichern();
     menue->auffrischen();
+    menue->fokusSetzen();
 }
 
 ZefUnsterblichDialog::ZefUnsterblichDialog(SpielerMenue* m)
@@ -93,13 +102,19 @@ SpielerMenue::SpielerMenue() : list_box(&spieler_liste)
     for (K k : {K{&auswaehlen, TXT_AUSWAEHLEN}, K{&neu, TXT_NEU}, K{&loeschen, TXT_LOESCHEN},
                 K{&unsterblich, TXT_UNSTERBLICH}, K{&zurueck, TXT_ZURUECK}, K{&ok, TXT_OK}, K{&inventar, TXT_INVENTAR},
                 K{&bericht, TXT_BERICHT_KNOPF}}) {
-        k.b->setCaption(text(k.t));
+        // i opens the inventory here too, and the button says so
+        k.b->setCaption(std::string(text(k.t)) + (k.b == &inventar ? " (I)" : ""));
         k.b->adjustSize();
         k.b->setBaseColor(ggfw_settings.button_color);
         k.b->addActionListener(this);
     }
     unsterblich.setBaseColor(gcn::Color(224, 172, 32, 255));
-    zef_auf_himbeere({&name_frage, &aktueller_label, &hinweis_label, &name_label});
+    zef_auf_himbeere({&name_frage, &aktueller_label, &hinweis_label, &name_label, &titel_label});
+    titel_label.setFont(ggfw_display->getMiddleFont());
+    titel_label.setCaption(text(TXT_ZWEITER_SPIELER_TITEL));
+    titel_label.adjustSize();
+    add(&titel_label, 20, (70 - titel_label.getHeight()) / 2);
+    titel_label.setVisible(gzef_zweiter_spieler_wahl);
     name_frage.setCaption(text(TXT_NAME_FRAGE));
     name_frage.adjustSize();
     aktueller_label.setCaption(text(TXT_AKTUELLER_SPIELER));
@@ -221,6 +236,8 @@ gcn::Widget* SpielerMenue::initialFocus()
     if (ok.isEnabled()) return &ok;
     return gzef_alle_spieler.empty() ? &neu : &auswaehlen;
 }
+
+void SpielerMenue::fokusSetzen() { gfw_focus_on(*initialFocus()); }
 
 void SpielerMenue::logic()
 {
@@ -379,9 +396,15 @@ void SpielerMenue::valueChanged(const gcn::SelectionEvent&)
 
 void SpielerMenue::gewaehlt(int k)
 {
+    // the profile to delete is only named: until the question is answered the chosen one stays
+    if (modus == 3) {
+        if (const Spieler* s = profil(k)) ggfw_game_loop->showDialog(new ZefLoeschenDialog(this, s->name));
+        return;
+    }
     waehlen(k);
-    if (modus == 2) auffrischen();
-    else if (modus == 3) ggfw_game_loop->showDialog(new ZefLoeschenDialog(this));
+    if (modus != 2) return;
+    auffrischen();
+    fokusSetzen();
 }
 
 void SpielerMenue::namenPruefenUndAnlegen()
@@ -402,6 +425,7 @@ void SpielerMenue::namenPruefenUndAnlegen()
         spieler_anlegen(name);
         modus = 4;
         auffrischen();
+        fokusSetzen();
         return;
     }
     auto* d = new GfwDialog("", text(meldung), text(TXT_DIALOG_OK));
@@ -414,4 +438,6 @@ void SpielerMenue::namenPruefenUndAnlegen()
     name_eingabe.setVisible(false);
     name_frage.setVisible(false);
     modus = 0;
+    // after the message the child tries a new name
+    gfw_focus_on(neu);
 }

@@ -25,14 +25,17 @@ public:
 
 class SpielerMenue;
 
+// Asks before a profile is deleted, naming it; it starts on Cancel, and Cancel changes nothing.
 class ZefLoeschenDialog : public GfwDialog {
 public:
-    explicit ZefLoeschenDialog(SpielerMenue* menue);
+    ZefLoeschenDialog(SpielerMenue* menue, const std::string& name);
+    gcn::Widget* initialFocus() override { return &second; }
     void onButton1() override;
     void onButton2() override;
 
 private:
     SpielerMenue* menue;
+    std::string name;
 };
 
 class ZefUnsterblichDialog : public GfwDialog {
@@ -58,6 +61,8 @@ public:
     void logic() override;
 
     void auffrischen();
+    // After a choice, a new name or a dialog: the focus goes where initialFocus() points.
+    void fokusSetzen();
     int getModus() const { return modus; }
 
     // For tests and the screens tool.
@@ -66,6 +71,7 @@ public:
     gcn::ListBox& liste() { return list_box; }
     gcn::Label& hinweis() { return hinweis_label; }
     gcn::Label& nameLabel() { return name_label; }
+    gcn::Label& titel() { return titel_label; }
 
 private:
     void listeZeigen();
@@ -81,6 +87,8 @@ private:
     SpielerList spieler_liste;
     gcn::PressButton auswaehlen, neu, loeschen, unsterblich, zurueck, ok, inventar, bericht;
     gcn::Label name_frage, aktueller_label, name_label, hinweis_label;
+    // over the choice of a second player, so a child knows whom it chooses
+    gcn::Label titel_label;
     gcn::StyledTextField name_eingabe;
     gcn::ListBox list_box;
     gcn::ScrollArea scroll;

@@ -212,7 +212,9 @@ BruchMenue::BruchMenue() : ZefMiniSpiel("src/zef_bruch")
     add(&kuerzen, 20 + ok.getWidth() + 140, 440);
     // reducing belongs to adding; a times or divided-by task is typed reduced at once
     kuerzen.setVisible(m == BruchModus::Addieren);
-    knopfBauen(beenden, TXT_ZURUECK_SPIEL);
+    // Escape clears the plate while pieces are laid; the way out has a letter of its own
+    verlassenBauen(beenden, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_MONSTER, TXT_TASTE_ZURUECK);
+    escape_knopf = &beenden;
     add(&beenden, 20, UNTEN);
     modus_label.setCaption(zef_text(m == BruchModus::Lesen ? TXT_BRUCH_MODUS_LESEN : TXT_BRUCH_MODUS_RECHNEN));
     modus_label.adjustSize();
@@ -411,10 +413,6 @@ void BruchMenue::action(const gcn::ActionEvent& event)
         pruefen();
     } else if (q == &kuerzen) {
         kuerzenDruecken();
-    } else if (q == &beenden) {
-        // leaving gives nothing and stores nothing
-        zef_ergebnis_leeren();
-        zurueck();
     }
 }
 

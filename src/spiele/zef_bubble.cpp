@@ -14,7 +14,15 @@ template GfwSubMenuIfc* zef_spiel_neu<BubbleMenue>(int);
 namespace {
 const int UNTEN = 550;
 
-std::string formatiert(int text, int wert) { return zef_format(text, wert); }
+std::string formatiert(int text, int wert)
+{
+    char puffer[256];
+    snprintf(puffer, sizeof puffer, zef_text(text), wert);
+    return puffer;
+}
+
+// A caption with the key that presses the button.
+std::string mit_taste(int text, const char* taste) { return std::string(zef_text(text)) + " (" + taste + ")"; }
 }
 
 BubbleMenue::BubbleMenue() : ZefMiniSpiel("src/zef_bubble_wid")
@@ -51,10 +59,13 @@ BubbleMenue::BubbleMenue() : ZefMiniSpiel("src/zef_bubble_wid")
     knopfBauen(links_knopf, TXT_BUBBLE_EIN_SPIELER);
     add(&links_knopf, 20, UNTEN);
     knopfBauen(rechts_knopf, TXT_BUBBLE_ZWEI_SPIELER);
-    add(&rechts_knopf, 20 + links_knopf.getWidth() + 20, UNTEN);
+    add(&rechts_knopf, 20, UNTEN);
+    knoepfeBeschriften(mit_taste(TXT_BUBBLE_EIN_SPIELER, "1"), mit_taste(TXT_BUBBLE_ZWEI_SPIELER, "2"));
     // before a game starts nothing is paid: this way back costs nothing
-    knopfBauen(zurueck_knopf, TXT_ZURUECK_SPIEL);
+    verlassenBauen(zurueck_knopf, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_BONUS);
     add(&zurueck_knopf, getWidth() - zurueck_knopf.getWidth() - 20, UNTEN);
+    // until a game starts the buttons take the focus: the arrows walk them, Enter presses
+    for (gcn::PressButton* k : {&links_knopf, &rechts_knopf, &zurueck_knopf}) k->setFocusable(true);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_INV_BUBBLE_REGELN_TITEL, TXT_INV_BUBBLE_REGELN);
     add(&regeln, zurueck_knopf.getX() - 20 - regeln.getWidth(), UNTEN);
     bool gold = s.gold >= ZEF_BONUS_PREIS;
@@ -67,15 +78,14 @@ BubbleMenue::BubbleMenue() : ZefMiniSpiel("src/zef_bubble_wid")
     add(&rekord2, 20, UNTEN - 2 - rekord2.getHeight());
     rekord2.setVisible(false);
 
-    escape_knopf = &zurueck_knopf;
     ende_art = EndeBleibt;
 }
 
-void BubbleMenue::knoepfeBeschriften(int links, int rechts)
+void BubbleMenue::knoepfeBeschriften(const std::string& links, const std::string& rechts)
 {
-    links_knopf.setCaption(zef_text(links));
+    links_knopf.setCaption(links);
     links_knopf.adjustSize();
-    rechts_knopf.setCaption(zef_text(rechts));
+    rechts_knopf.setCaption(rechts);
     rechts_knopf.adjustSize();
     rechts_knopf.setX(links_knopf.getX() + links_knopf.getWidth() + 20);
 }
@@ -92,17 +102,21 @@ void BubbleMenue::aktivieren()
     Spieler& zwei = gzef_zweiter_spieler;
     // backing out of the choice after picking oneself leaves one's own name: nobody to play against
     if (zwei.name == gzef_aktueller_spieler.name) zwei = Spieler();
-    if (zwei.name.empty()) return;
+    if (zwei.name.empty()) {
+        (links_knopf.isEnabled() ? links_knopf : zurueck_knopf).requestFocus();
+        return;
+    }
     zweiter_name = zwei.name;
     name2.setCaption(zwei.name);
     name2.adjustSize();
-    knoepfeBeschriften(TXT_ZURUECK_SPIEL, TXT_SPIELEN);
+    knoepfeBeschriften(mit_taste(TXT_ZURUECK_SPIEL, zef_text(TXT_TASTE_ESC)), mit_taste(TXT_SPIELEN, zef_text(TXT_TASTE_ENTER)));
     rechts_knopf.setEnabled(gzef_aktueller_spieler.gold >= ZEF_BONUS_PREIS);
     zurueck_knopf.setVisible(false);
     escape_knopf = &links_knopf;
     rekordZeigen(rekord2, zwei.bubble_rekord);
     rekord2.setVisible(true);
     menue_zustand = BubbleMenueZustand::ZweiSpieler;
+    (rechts_knopf.isEnabled() ? rechts_knopf : links_knopf).requestFocus();
 }
 
 void BubbleMenue::starten(bool zwei, long t)
@@ -113,13 +127,16 @@ void BubbleMenue::starten(bool zwei, long t)
     rechts_knopf.setEnabled(false);
     zurueck_knopf.setVisible(false);
     escape_knopf = &links_knopf;
+    // the arrows and Enter belong to the wells now
+    for (gcn::PressButton* k : {&links_knopf, &rechts_knopf, &zurueck_knopf}) k->setFocusable(false);
+    if (gcn::FocusHandler* f = _getFocusHandler()) f->focusNone();
     erster->spiel.starten(t);
     if (zwei) {
         zweiter->spiel.starten(t);
         return;
     }
     menue_zustand = BubbleMenueZustand::EinSpieler;
-    knoepfeBeschriften(TXT_ZURUECK_SPIEL, TXT_BUBBLE_ZWEI_SPIELER);
+    knoepfeBeschriften(mit_taste(TXT_ZURUECK_SPIEL, zef_text(TXT_TASTE_ESC)), zef_text(TXT_BUBBLE_ZWEI_SPIELER));
     for (gcn::Widget* w : {static_cast<gcn::Widget*>(zweiter.get()), static_cast<gcn::Widget*>(&name2),
                            static_cast<gcn::Widget*>(&wasd_icon), static_cast<gcn::Widget*>(&punkte2),
                            static_cast<gcn::Widget*>(&rekord2)})
@@ -130,12 +147,8 @@ void BubbleMenue::action(const gcn::ActionEvent& event)
 {
     gcn::Widget* q = event.getSource();
     if (q == &links_knopf) {
-        if (menue_zustand == BubbleMenueZustand::NichtGestartet) {
-            starten(false, jetzt());
-            return;
-        }
-        gzef_zweiter_spieler = Spieler();
-        zurueck();
+        if (menue_zustand == BubbleMenueZustand::NichtGestartet) starten(false, jetzt());
+        else verlassenGedrueckt();
     } else if (q == &rechts_knopf) {
         if (menue_zustand == BubbleMenueZustand::NichtGestartet) {
             gzef_zweiter_spieler = Spieler();
@@ -145,9 +158,13 @@ void BubbleMenue::action(const gcn::ActionEvent& event)
         } else if (menue_zustand == BubbleMenueZustand::ZweiSpieler && !gestartet) {
             starten(true, jetzt());
         }
-    } else if (q == &zurueck_knopf) {
-        zurueck();
     }
+}
+
+void BubbleMenue::gehen()
+{
+    gzef_zweiter_spieler = Spieler();
+    zurueck();
 }
 
 bool BubbleMenue::spielt() const
@@ -159,11 +176,13 @@ bool BubbleMenue::spielt() const
 void BubbleMenue::enter()
 {
     if (spielt()) erster->spiel.fallenLassen();
+    else if (menue_zustand == BubbleMenueZustand::ZweiSpieler && !gestartet) rechts_knopf.pressIfEnabled();
 }
 
 bool BubbleMenue::bewegen(Richtung r)
 {
-    if (!spielt()) return true;
+    // before and after a game the arrows walk the buttons
+    if (!spielt()) return false;
     BubbleSpiel& s = erster->spiel;
     switch (r) {
     case RichtungLinks: s.links(); break;
@@ -178,7 +197,10 @@ bool BubbleMenue::taste(int key)
 {
     BubbleSpiel& s = zweiter->spiel;
     bool zwei = spielt() && menue_zustand == BubbleMenueZustand::ZweiSpieler;
+    bool vorher = menue_zustand == BubbleMenueZustand::NichtGestartet;
     switch (key) {
+    case '1': return vorher && links_knopf.pressIfEnabled();
+    case '2': return vorher && rechts_knopf.pressIfEnabled();
     case 'a': case 'A': case 'q': case 'Q': if (zwei) s.links(); return true;
     case 'd': case 'D': if (zwei) s.rechts(); return true;
     case 'w': case 'W': case 'z': case 'Z': if (zwei) s.drehen(); return true;
@@ -208,9 +230,10 @@ void BubbleMenue::spielLogik(long t)
     if (a.vorbei() || (zwei && b.vorbei())) beenden(t);
 }
 
-void BubbleMenue::beenden(long t)
+void BubbleMenue::beenden(long t, bool aufgegeben)
 {
-    bool zwei = menue_zustand == BubbleMenueZustand::ZweiSpieler;
+    // a game given up has no winner: the player who paid keeps points and record
+    bool zwei = menue_zustand == BubbleMenueZustand::ZweiSpieler && !aufgegeben;
     // with two players the one whose well is not full wins, and gets 2000 points first
     bool sieger_zweiter = zwei && erster->spiel.vorbei();
     BubbleSpiel& sieger = sieger_zweiter ? zweiter->spiel : erster->spiel;

@@ -41,16 +41,20 @@ protected:
     void spielLogik(long jetzt) override;
     void enter() override;
     bool bewegen(Richtung r) override;
-    // The second player's letters a, d, w, s (and z, q for French keyboards).
+    // 1 and 2 before a game; the second player's letters a, d, w, s (and z, q for French keyboards).
     bool taste(int key) override;
+    bool spielLaeuft() const override { return spielt(); }
+    void aufgeben() override { beenden(jetzt(), true); }
+    // Back before or after a game: the second player is forgotten.
+    void gehen() override;
 
 private:
     bool spielt() const;
     void starten(bool zwei, long jetzt);
-    void beenden(long jetzt);
+    void beenden(long jetzt, bool aufgegeben = false);
     void rekordZeigen(gcn::Label& label, int rekord);
     // New captions for the two buttons; the right one keeps 20 pixels from the left one.
-    void knoepfeBeschriften(int links, int rechts);
+    void knoepfeBeschriften(const std::string& links, const std::string& rechts);
 
     BubbleMenueZustand menue_zustand = BubbleMenueZustand::NichtGestartet;
     bool gestartet = false;

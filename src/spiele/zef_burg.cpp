@@ -46,8 +46,7 @@ BurgMenue::BurgMenue() : ZefMiniSpiel("src/zef_burg")
     }
 
     int x = 20;
-    knopfBauen(haupt, TXT_BEENDEN);
-    haupt.setEnabled(false);
+    verlassenBauen(haupt, TXT_BEENDEN, TXT_AUFGEBEN_MONSTER);
     add(&haupt, x, UNTEN);
     x += haupt.getWidth() + 20;
     trankLeisteBauen(trank_leiste_verzoeger, ZefTrankLeiste::Verzoegertrank, "data/verzoegertrank_space.png", x, 0,
@@ -71,7 +70,6 @@ BurgMenue::BurgMenue() : ZefMiniSpiel("src/zef_burg")
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_BURG_REGELN_TITEL, TXT_BURG_REGELN);
     add(&regeln, getWidth() - 20 - regeln.getWidth(), UNTEN);
 
-    haupt_knopf = escape_knopf = &haupt;
     // below the tower's marks, beside the task the child reads at the cannon
     notizStellen(BURG_X - 20, 425, 300);
 }
@@ -160,19 +158,16 @@ void BurgMenue::melden(const BurgAufgabe& a, const std::string& antwort_text, bo
     aufgabeMelden(zef_burg_aufgabe(a, antwort_text, richtig, ms), &l);
 }
 
-void BurgMenue::action(const gcn::ActionEvent& event)
+void BurgMenue::gehen()
 {
-    if (event.getSource() == &haupt) {
-        spieler_speichern();
-        zurueck();
-    }
+    spieler_speichern();
+    zurueck();
 }
 
 void BurgMenue::beenden(long t)
 {
     antwort.setEnabled(false);
     antwort.setVisible(false);
-    haupt.setEnabled(true);
     aufgabe_label.setVisible(false);
     kugel_icon.setVisible(false);
     if (burg.kanone_kaputt) kanone_icon.setImage(p_kanone_kaputt_image);

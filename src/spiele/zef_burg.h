@@ -15,8 +15,6 @@ class BurgMenue : public ZefMiniSpiel {
 public:
     BurgMenue();
 
-    void action(const gcn::ActionEvent& event) override;
-
     // for tests and the screens tool
     const BurgSpiel& spiel() const { return burg; }
     BurgPhase getPhase() const { return burg.phase; }
@@ -35,6 +33,7 @@ protected:
     void aktivieren() override;
     void spielLogik(long jetzt) override;
     void enter() override;
+    void gehen() override;
 
 private:
     void antworten();

@@ -7,6 +7,7 @@
 #include "zef_texte.h"
 
 #include <guichan/graphics.hpp>
+#include <guichan/key.hpp>
 
 #include <algorithm>
 
@@ -148,7 +149,7 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
 
     regelnKnopfBauen(regeln, TXT_REGELN_TITEL, TXT_REGELN_TITEL, TXT_FASS_REGELN);
     add(&regeln, 780 - regeln.getWidth(), 550);
-    knopfBauen(verlassen, TXT_FASS_VERLASSEN);
+    verlassenBauen(verlassen, TXT_FASS_VERLASSEN, TXT_AUFGEBEN_KAPUTT);
     add(&verlassen, 20, 550);
     ring_icon.setImage(p_ring_image);
     ring_icon.setSize(p_ring_image->getWidth(), p_ring_image->getHeight());
@@ -172,7 +173,6 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
     geschenk.setSize(170, geschenk.getFont()->getHeight() * static_cast<int>(geschenk.getNumberOfRows()));
     geschenk.setVisible(k.hinweis == 0);
     add(&geschenk, 8, 100);
-    escape_knopf = &verlassen;
     // the countdown leaves for the map by itself (ergebnisLogik), Enter returns
     ende_art = EndeBleibt;
     // left of the code the board shows under its rows after a lost game
@@ -189,7 +189,11 @@ void FassOeffnenMenue::aktivieren()
 
 bool FassOeffnenMenue::taste(int key)
 {
-    // for children without a mouse
+    // for children without a mouse: Backspace empties the row as its button does
+    if (key == gcn::Key::BACKSPACE) {
+        if (leeren.isEnabled()) k.leeren();
+        return true;
+    }
     if (key < '1' || key > '6') return false;
     int c = k.naechste_freie();
     if (c >= 0 && k.zustand == CodeZustand::Eingabe) k.setzen(c, key - '1');
@@ -223,9 +227,11 @@ void FassOeffnenMenue::action(const gcn::ActionEvent& event)
     gcn::Widget* q = event.getSource();
     if (q == &pruefen) raten();
     else if (q == &leeren) k.leeren();
-    else if (q == &verlassen && istErgebnis()) ggfw_menu_handler.callMenu(ZEF_START);
-    else if (q == &verlassen) aufgebenFragen([] { ggfw_menu_handler.callMenu(ZEF_START); });
 }
+
+void FassOeffnenMenue::gehen() { ggfw_menu_handler.callMenu(ZEF_START); }
+
+void FassOeffnenMenue::aufgeben() { gehen(); }
 
 void FassOeffnenMenue::spielLogik(long t)
 {
@@ -236,10 +242,7 @@ void FassOeffnenMenue::spielLogik(long t)
     }
     pruefen.setEnabled(false);
     leeren.setEnabled(false);
-    if (k.gewonnen()) {
-        verlassen.setCaption(zef_text(TXT_BEENDEN));
-        verlassen.adjustSize();
-    }
+    if (k.gewonnen()) verlassenBeschriften(TXT_BEENDEN);
     if (k.zustand == CodeZustand::GeloestRing) {
         trank_leiste_heil.setVisible(false);
         ring_icon.setVisible(true);

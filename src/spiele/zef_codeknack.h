@@ -48,9 +48,12 @@ protected:
     void aktivieren() override;
     void spielLogik(long jetzt) override;
     void ergebnisLogik(long jetzt) override;
-    // The digits 1 to 6 choose the colour of the next free peg.
+    // The digits 1 to 6 choose the colour of the next free peg; Backspace empties the row.
     bool taste(int key) override;
     void enter() override;
+    // Unlike the other games the chest leaves for the map, not back to where it came from.
+    void gehen() override;
+    void aufgeben() override;
 
 private:
     // The check button and Enter: check the row being entered.

@@ -166,7 +166,7 @@ JuwelMenue::JuwelMenue() : ZefMiniSpiel("src/zef_juwel")
     brett_widget = std::make_unique<JuwelGameWidget>(juwel, bilder, glas, *this);
     add(brett_widget.get(), 80, 40);
 
-    knopfBauen(verlassen, TXT_ZURUECK_SPIEL);
+    verlassenBauen(verlassen, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_BONUS);
     add(&verlassen, 20, UNTEN);
     char text[128];
     snprintf(text, sizeof text, zef_text(TXT_REKORD), s.juwel_rekord);
@@ -210,7 +210,6 @@ JuwelMenue::JuwelMenue() : ZefMiniSpiel("src/zef_juwel")
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_INV_JUWEL_REGELN_TITEL, TXT_INV_JUWEL_REGELN);
     add(&regeln, 800 - 5 - regeln.getWidth(), 5);
 
-    escape_knopf = &verlassen;
     ende_art = EndeDialogDannZurueck;
     zeigen(start_zeit);
 }
@@ -288,11 +287,6 @@ void JuwelMenue::beenden(long t)
     if (e.rekord != REKORD_KEINER) meldung += zef_text(TXT_JUWEL_REKORD_NEU);
     spielBeenden(e, t);
     ergebnisDialog(zef_text(TXT_JUWEL_ENDE_TITEL), meldung);
-}
-
-void JuwelMenue::action(const gcn::ActionEvent& event)
-{
-    if (event.getSource() == &verlassen) zurueck();
 }
 
 void JuwelMenue::mouseReleased(gcn::MouseEvent& event)

@@ -47,7 +47,6 @@ public:
     JuwelMenue();
     ~JuwelMenue() override;
 
-    void action(const gcn::ActionEvent& event) override;
     // Releases on the bomb and star icons arm them.
     void mouseReleased(gcn::MouseEvent& event) override;
 
@@ -80,6 +79,10 @@ protected:
     bool bewegen(Richtung r) override;
     // b arms the bomb, s the star.
     bool taste(int key) override;
+    // A paid game that runs is given up only after a question, and it ends as if its
+    // time were up: the board shows, a beaten record stays.
+    bool spielLaeuft() const override { return gold_genommen && !beendet; }
+    void aufgeben() override { beenden(jetzt()); }
 
 private:
     void zeigen(long jetzt);

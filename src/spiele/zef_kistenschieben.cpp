@@ -69,7 +69,7 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     add(feld, (getWidth() - feld->getWidth()) / 2, std::max(0, (550 - feld->getHeight()) / 2));
 
     const int y = 550;
-    knopfBauen(verlassen, TXT_ZURUECK_SPIEL);
+    verlassenBauen(verlassen, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_KAPUTT);
     add(&verlassen, 20, y);
     regelnKnopfBauen(regeln, TXT_REGELN, 0, TXT_KISTEN_REGELN);
     add(&regeln, 780 - regeln.getWidth(), y);
@@ -90,7 +90,6 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     amulett_icon.setVisible(false);
     add(&amulett_icon, x, y - 5);
     add(&figur_icon, x + amulett_bild->getWidth() + 10, y - 10);
-    escape_knopf = &verlassen;
     // after the last box the child walks the figure out through the exit
     ende_art = EndeBleibt;
     // over the room's top wall: the way out plays below it
@@ -114,13 +113,6 @@ bool KistenMenue::bewegen(Richtung r)
         spielBeenden(p.ergebnis(), t);
     }
     return true;
-}
-
-void KistenMenue::action(const gcn::ActionEvent& event)
-{
-    if (event.getSource() != &verlassen) return;
-    if (istErgebnis()) zurueck();
-    else aufgebenFragen([this] { aufgeben(); });
 }
 
 void KistenMenue::aufgeben()

@@ -29,8 +29,6 @@ class KistenMenue : public ZefMiniSpiel {
 public:
     KistenMenue();
 
-    void action(const gcn::ActionEvent& event) override;
-
     // for tests and the screens tool
     KistenPuzzle& puzzle() { return p; }
     gcn::ImageButton& trankKnopf() { return trank_leiste_heil.knopf(); }
@@ -49,7 +47,7 @@ private:
     static constexpr long VorfuehrSchritt = 250;   // ms per step of the way out
 
     // The child gave up: the room shows one way to push every box out.
-    void aufgeben();
+    void aufgeben() override;
 
     KistenPuzzle p;
     std::vector<Richtung> vorfuehrung;

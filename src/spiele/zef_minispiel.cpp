@@ -14,8 +14,15 @@
 #include <guichan/key.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+
+bool zef_buchstaben_taste(int key, int text)
+{
+    unsigned char c = static_cast<unsigned char>(zef_text(text)[0]);
+    return c < 128 && std::isalpha(c) && (key == std::tolower(c) || key == std::toupper(c));
+}
 
 const char* zef_ausruestung_bild(int art, bool kaputt)
 {
@@ -169,13 +176,16 @@ public:
     void onButton1() override { ggfw_menu_handler.returnMenu(); }
 };
 
-class ZefKaputtFrage : public GfwDialog {
+// The give-up question. It starts on No, so a second key after the one that asked
+// never ends the game by mistake; Yes stays one Tab or one letter away.
+class ZefAufgebenFrage : public GfwDialog {
 public:
-    explicit ZefKaputtFrage(std::function<void()> w)
-        : GfwDialog(nullptr, zef_text(TXT_AUFGEBEN_KAPUTT), zef_text(TXT_JA), zef_text(TXT_NEIN)), weg(std::move(w))
+    ZefAufgebenFrage(int frage, std::function<void()> w)
+        : GfwDialog(nullptr, zef_text(frage), zef_text(TXT_JA), zef_text(TXT_NEIN)), weg(std::move(w))
     {
         setColor(gcn::Color(160, 160, 160, 255));
     }
+    gcn::Widget* initialFocus() override { return &second; }
     void onButton1() override { weg(); }
     void keyPressed(gcn::KeyEvent& event) override
     {
@@ -194,9 +204,40 @@ private:
 };
 }
 
-void ZefMiniSpiel::aufgebenFragen(std::function<void()> weg)
+void ZefMiniSpiel::verlassenBauen(gcn::PressButton& knopf, int text, int frage, int taste)
 {
-    ggfw_game_loop->showDialog(new ZefKaputtFrage(std::move(weg)));
+    verlassen_knopf = &knopf;
+    verlassen_frage = frage;
+    verlassen_taste = taste;
+    verlassen_mit_buchstabe = taste != TXT_TASTE_ESC;
+    if (!verlassen_mit_buchstabe) escape_knopf = &knopf;
+    zef_knopf(knopf, "", &verlassen_hoerer);
+    knopf.setFocusable(false);
+    verlassenBeschriften(text);
+}
+
+void ZefMiniSpiel::verlassenBeschriften(int text)
+{
+    if (!verlassen_knopf) return;
+    verlassen_knopf->setCaption(std::string(zef_text(text)) + " (" + zef_text(verlassen_taste) + ")");
+    verlassen_knopf->adjustSize();
+}
+
+void ZefMiniSpiel::verlassenGedrueckt()
+{
+    if (!spielLaeuft()) {
+        gehen();
+        return;
+    }
+    // named in the log, so a report or a test can tell it from the rules
+    gfw_debug(2, 2, "give-up question");
+    ggfw_game_loop->showDialog(new ZefAufgebenFrage(verlassen_frage, [this] { aufgeben(); }));
+}
+
+void ZefMiniSpiel::aufgeben()
+{
+    zef_ergebnis_leeren();
+    zurueck();
 }
 
 ZefMiniSpiel::ZefMiniSpiel(const char* q) : quelle(q)
@@ -314,7 +355,9 @@ void ZefMiniSpiel::keyPressed(gcn::KeyEvent& event)
     if (event.isConsumed()) return;
     int key = event.getKey().getValue();
     bool benutzt = taste(key);
-    if (!benutzt) {
+    if (!benutzt && verlassen_mit_buchstabe && zef_buchstaben_taste(key, verlassen_taste)) {
+        benutzt = verlassen_knopf->isVisible() && verlassen_knopf->pressIfEnabled();
+    } else if (!benutzt) {
         switch (key) {
         case gcn::Key::ENTER:
             // the game's own action, also after a click left a button focused

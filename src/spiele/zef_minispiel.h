@@ -17,6 +17,7 @@
 #include "zef_oberflaeche.h"
 #include "zef_richtung.h"
 #include "zef_spiel_teile.h"
+#include "zef_texte.h"
 
 #include <allegro.h>
 #include <guichan/actionlistener.hpp>
@@ -28,8 +29,13 @@
 #include <guichan/widgets/imagebutton.hpp>
 #include <guichan/widgets/label.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// Whether key is the letter that the text begins with, in either case: the key a button
+// shows in the child's language ("Ready (R)", "Fertig (F)").
+bool zef_buchstaben_taste(int key, int text);
 
 // Pictures of a piece of equipment rising and breaking; null for the greaves.
 const char* zef_ausruestung_bild(int art, bool kaputt);
@@ -131,6 +137,7 @@ public:
     bool figurJubelt() const { return figur_bild == 1; }
     bool figurWeint() const { return figur_bild == 2; }
     gcn::PressButton* regelnKnopf() const { return regeln_knopf; }
+    gcn::PressButton* wegKnopf() const { return verlassen_knopf; }
     ZefTrankLeiste* trankLeiste() const { return trank_leiste; }
     const ZefErgebnisTafel& ergebnisTafel() const { return tafel; }
     const ZefNotiz& notiz() const { return notiz_widget; }
@@ -190,10 +197,23 @@ protected:
     // end kind keeps the screen.
     void ergebnisDialog(const std::string& titel, const std::string& text);
     void zurueck();
-    // Leaving a chest, barrel or sack before its end breaks it, so one key must not do
-    // it: the question "Give up and break it?" comes first. Yes (Enter, Y) runs weg,
-    // No (Escape, N) goes back to the game.
-    void aufgebenFragen(std::function<void()> weg);
+
+    // The way out of every game: a button that shows the key pressing it, Escape, or where
+    // Escape has a job in the game the letter of the text taste (TXT_TASTE_ZURUECK).
+    // While spielLaeuft() one key must not end the game: the question frage comes first
+    // ("Give up and break it?"), starting on No; Yes runs aufgeben(). Otherwise the
+    // button runs gehen().
+    void verlassenBauen(gcn::PressButton& knopf, int text, int frage, int taste = TXT_TASTE_ESC);
+    // A new caption for the way out, with its key.
+    void verlassenBeschriften(int text);
+    // Whether leaving now gives a running game up; by default until the result shows.
+    virtual bool spielLaeuft() const { return !ergebnis_laeuft; }
+    // Yes to the give-up question: by default the game leaves with nothing won.
+    virtual void aufgeben();
+    // The way out when nothing runs: by default back to the calling screen.
+    virtual void gehen() { zurueck(); }
+    // What the way out does, for a game whose way out changes buttons.
+    void verlassenGedrueckt();
 
     long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }
     bool msVorbei(long t0, long ms) const { return zef_ms_vorbei(jetzt(), t0, ms); }
@@ -235,13 +255,14 @@ protected:
     bool ergebnis_laeuft = false;
 
 private:
-    class RegelnHoerer : public gcn::ActionListener {
+    // A button of the shared parts, heard apart from the game's own buttons.
+    class KnopfHoerer : public gcn::ActionListener {
     public:
-        explicit RegelnHoerer(ZefMiniSpiel& s) : spiel(s) {}
-        void action(const gcn::ActionEvent&) override { spiel.regelnZeigen(); }
+        explicit KnopfHoerer(std::function<void()> w) : wirkung(std::move(w)) {}
+        void action(const gcn::ActionEvent&) override { wirkung(); }
 
     private:
-        ZefMiniSpiel& spiel;
+        std::function<void()> wirkung;
     };
 
     void ersteRegeln();
@@ -272,7 +293,12 @@ private:
     bool beendet = false;
     ZefErgebnis ergebnis;
 
-    RegelnHoerer regeln_hoerer{*this};
+    KnopfHoerer regeln_hoerer{[this] { regelnZeigen(); }};
+    KnopfHoerer verlassen_hoerer{[this] { verlassenGedrueckt(); }};
+    gcn::PressButton* verlassen_knopf = nullptr;
+    int verlassen_frage = 0;
+    int verlassen_taste = TXT_TASTE_ESC;
+    bool verlassen_mit_buchstabe = false;   // a letter leaves, as Escape has a job in the game
     gcn::PressButton* regeln_knopf = nullptr;
     int regeln_titel = 0;
     int regeln_text = 0;

@@ -106,8 +106,10 @@ PilzgameMenue::PilzgameMenue() : ZefMiniSpiel("src/zef_pilzgame")
     add(&countdown_label, haupt.getX() + haupt.getWidth() + 10, UNTEN - 4);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_PILZ_REGELN);
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
+    verlassenBauen(weg, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_MONSTER);
+    add(&weg, regeln.getX() - 20 - weg.getWidth(), UNTEN);
     // the sword and the figure wait in the bottom bar, clear of the snail's way along the meadow
-    int x = regeln.getX() - 15 - figur_icon.getWidth();
+    int x = weg.getX() - 15 - figur_icon.getWidth();
     add(&figur_icon, x, UNTEN - 5);
     add(&ausruestung_icon, x - 5 - p_schwert_image->getWidth(), UNTEN);
 

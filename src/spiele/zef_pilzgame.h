@@ -35,6 +35,7 @@ public:
     const gcn::Icon& korbIcon() const { return korb_icon; }
     const gcn::Icon& schnecke() const { return schnecke_icon[pilz.schnecke_links ? 0 : 1]; }
     gcn::PressButton& hauptKnopf() { return haupt; }
+    gcn::PressButton& wegKnopf() { return weg; }
 
 protected:
     void aktivieren() override;
@@ -88,7 +89,7 @@ private:
     gcn::Icon schnecke_icon[2];   // going left, going right
     gcn::Label zahl_label, countdown_label;
     gcn::Label spalten_label[PilzSpiel::Spalten];
-    gcn::PressButton haupt, regeln;
+    gcn::PressButton haupt, regeln, weg;
 };
 
 #endif

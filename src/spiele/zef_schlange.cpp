@@ -6,7 +6,6 @@
 #include "zef_texte.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 template GfwSubMenuIfc* zef_spiel_neu<SchlaMenue>(int);
@@ -74,12 +73,10 @@ SchlaMenue::SchlaMenue() : ZefMiniSpiel("src/zef_schlange")
     rekord_icon.setSize(p_rekord_image->getWidth(), p_rekord_image->getHeight());
     rekord_icon.setVisible(false);
     add(&rekord_icon, x, y - 5);
-    knopfBauen(verlassen, TXT_BEENDEN);
-    verlassen.setEnabled(false);
+    verlassenBauen(verlassen, TXT_BEENDEN, TXT_AUFGEBEN_MONSTER);
     add(&verlassen, 780 - verlassen.getWidth(), y);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_SCHLANGE_REGELN);
     add(&regeln, verlassen.getX() - 20 - regeln.getWidth(), y);
-    escape_knopf = &verlassen;
     // under the result board, over the snake's tail
     notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 425, ZefErgebnisTafel::Breite);
     // the game starts as the screen is built: every encounter builds a fresh one
@@ -135,7 +132,6 @@ void SchlaMenue::pruefen()
     antwort_icon.setImage(schlange.richtig ? p_haken_image : p_smile_image);
     antwort_icon.setVisible(true);
     rekord_icon.setVisible(schlange.neuer_rekord);
-    verlassen.setEnabled(true);
     spielBeenden(schlange.ergebnis(), t);
 }
 
@@ -148,9 +144,7 @@ void SchlaMenue::ergebnisLogik(long t)
 bool SchlaMenue::taste(int key)
 {
     // Ready has a key of its own: the letter its caption shows (R, F or P)
-    if (schlange.phase != SchlangenPhase::Rechnet) return false;
-    int k = std::tolower(static_cast<unsigned char>(zef_text(TXT_SCHLANGE_FERTIG)[0]));
-    if (key != k && key != std::toupper(k)) return false;
+    if (schlange.phase != SchlangenPhase::Rechnet || !zef_buchstaben_taste(key, TXT_SCHLANGE_FERTIG)) return false;
     fertig.pressIfEnabled();
     return true;
 }
@@ -172,7 +166,5 @@ void SchlaMenue::action(const gcn::ActionEvent& event)
     } else if (q == &fertig) {
         if (schlange.phase == SchlangenPhase::Rechnet) antwortFragen();
         else if (schlange.phase == SchlangenPhase::Antwortet) pruefen();
-    } else if (q == &verlassen) {
-        zurueck();
     }
 }

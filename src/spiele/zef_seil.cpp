@@ -177,10 +177,12 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     add(&figur_icon, 560, y + punkte_label.getHeight() + 20);
 
     const int unten = 550;
-    knopfBauen(verlassen, TXT_ZURUECK_SPIEL);
+    verlassenBauen(verlassen, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_KAPUTT);
     add(&verlassen, 20, unten);
     int x = 20 + verlassen.getWidth() + 20;
     knopfBauen(start, TXT_SEIL_START);
+    start.setCaption(start.getCaption() + " (" + zef_text(TXT_SEIL_START_TASTE) + ")");
+    start.adjustSize();
     start.setEnabled(false);
     add(&start, x, unten);
     x += start.getWidth() + 5;
@@ -204,7 +206,6 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     notizStellen(40, 425, ZefErgebnisTafel::Breite);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
-    escape_knopf = &verlassen;
     // Enter lays pieces, so a child still pressing it does not skip the result: Escape goes on
     weiter_text = TXT_TAFEL_ESCAPE;
 
@@ -221,6 +222,13 @@ void SeilMenue::text(gcn::Label& label, int nummer, int wert)
     label.adjustSize();
 }
 
+void SeilMenue::aufgeben()
+{
+    // a rope given up counts as a task not done, for the practice history
+    aufgabeMelden(zef_seil_aufgabe(k, false, jetzt() - beginn));
+    ZefMiniSpiel::aufgeben();
+}
+
 void SeilMenue::vorschauZeigen()
 {
     for (int i = 0; i < 3; ++i) vorschau[i].setImage(vorschau_bilder[std::clamp(k.schlange[i], 0, SeilSpiel::Kachelarten - 1)]);
@@ -229,16 +237,17 @@ void SeilMenue::vorschauZeigen()
 void SeilMenue::action(const gcn::ActionEvent& event)
 {
     gcn::Widget* q = event.getSource();
-    if (q == &verlassen) {
-        if (istErgebnis()) zurueck();
-        else aufgebenFragen([this] {
-            aufgabeMelden(zef_seil_aufgabe(k, false, jetzt() - beginn));
-            zurueck();
-        });
-    } else if (q == &start) {
+    if (q == &start) {
         k.schnell();
         start.setEnabled(false);
     }
+}
+
+bool SeilMenue::taste(int key)
+{
+    if (!zef_buchstaben_taste(key, TXT_SEIL_START_TASTE)) return false;
+    start.pressIfEnabled();
+    return true;
 }
 
 void SeilMenue::enter()

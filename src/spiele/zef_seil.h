@@ -62,8 +62,11 @@ protected:
     // Enter lays the next piece under the cursor.
     void enter() override;
     bool bewegen(Richtung richtung) override;
+    // The letter on "Go!" presses it.
+    bool taste(int key) override;
 
 private:
+    void aufgeben() override;
     void vorschauZeigen();
     void auswerten(long jetzt);
     void text(gcn::Label& label, int nummer, int wert);

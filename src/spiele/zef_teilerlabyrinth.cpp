@@ -65,8 +65,7 @@ LabMenue::LabMenue() : ZefMiniSpiel("src/zef_teilerlabyrinth"), felder(LabModell
     brett.add(&figur_icon);
 
     const int y = 550;
-    knopfBauen(haupt, TXT_BEENDEN);
-    haupt.setEnabled(false);
+    verlassenBauen(haupt, TXT_BEENDEN, TXT_AUFGEBEN_MONSTER);
     add(&haupt, 20, y);
     int x = 20 + haupt.getWidth() + 20;
     countdown.setCaption("");
@@ -98,7 +97,6 @@ LabMenue::LabMenue() : ZefMiniSpiel("src/zef_teilerlabyrinth"), felder(LabModell
     add(&key_icon, x, 552);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_LAB_REGELN);
     add(&regeln, 780 - regeln.getWidth(), y);
-    escape_knopf = &haupt;
     // over the lowest rows: after a wrong step the figure is back at the opening up top
     notizStellen(160, 425, 480);
     (void)p_monster_image;
@@ -179,11 +177,6 @@ void LabMenue::enter()
     else regeln.pressIfEnabled();
 }
 
-void LabMenue::action(const gcn::ActionEvent& event)
-{
-    if (event.getSource() == &haupt) zurueck();
-}
-
 void LabMenue::spielLogik(long t)
 {
     if (lab.schritt(t)) beenden(t);
@@ -191,7 +184,6 @@ void LabMenue::spielLogik(long t)
 
 void LabMenue::beenden(long t)
 {
-    haupt.setEnabled(true);
     // the countdown stands where the potion was
     trank_leiste.setVisible(false);
     spielBeenden(lab.ergebnis(), t);

@@ -29,8 +29,6 @@ class LabMenue : public ZefMiniSpiel {
 public:
     LabMenue();
 
-    void action(const gcn::ActionEvent& event) override;
-
     // for tests and the screens tool
     const LabSpiel& spiel() const { return lab; }
     const LabModell& modell() const { return lab.modell(); }

@@ -283,9 +283,7 @@ void ClockMenue::valueChanged(const gcn::SelectionEvent& event)
 
 void ClockMenue::action(const gcn::ActionEvent& event)
 {
-    if (event.getSource() == &haupt) {
-        zurueck();
-    } else if (event.getSource() == &ok) {
+    if (event.getSource() == &ok) {
         if (ergebnis_laeuft) zurueck();
         else pruefen();
     }

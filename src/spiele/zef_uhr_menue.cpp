@@ -10,14 +10,12 @@ UhrMenueBasis::UhrMenueBasis(const char* quelle) : ZefMiniSpiel(quelle)
     p_ziffernblatt = bild("data/Clock/ziffernblatt.png", "p_ziffernblatt");
     p_digiuhr = bild("data/Clock/Digi_uhr.png", "p_digiuhr");
     p_handschuh_image = bild("data/handschuh.png", "p_handschuh_image");
-    haupt_knopf = escape_knopf = &haupt;
 }
 
 int UhrMenueBasis::leisteBauen(int y, const char* vorlage)
 {
     int x = 20;
-    knopfBauen(haupt, TXT_BEENDEN);
-    haupt.setEnabled(false);
+    verlassenBauen(haupt, TXT_BEENDEN, TXT_AUFGEBEN_MONSTER);
     add(&haupt, x, y);
     x += haupt.getWidth() + 20;
     add(&ausruestung_icon, x, y - 5);

@@ -19,7 +19,7 @@ public:
 protected:
     // quelle names the game's source for missing-picture messages.
     explicit UhrMenueBasis(const char* quelle);
-    // The bar at y: leave (disabled until the end), the glove, the countdown sized for
+    // The bar at y: the way out (asking before the end), the glove, the countdown sized for
     // its template; answers the x right of the countdown.
     int leisteBauen(int y, const char* countdown_vorlage);
     // The face at (x, y) with the hands of the time, the digital clock in the same place.

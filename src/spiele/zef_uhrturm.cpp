@@ -206,11 +206,5 @@ void Clock2Menue::beenden(long t)
     kopf.setCaption(zef_text(turm.ergebnis().gewonnen ? TXT_UHRTURM_GESCHAFFT : TXT_UHRTURM_VERLOREN));
     kopf.adjustSize();
     kopf.setVisible(true);
-    haupt.setEnabled(true);
     spielBeenden(turm.ergebnis(), t);
-}
-
-void Clock2Menue::action(const gcn::ActionEvent& event)
-{
-    if (event.getSource() == &haupt) zurueck();
 }

@@ -46,8 +46,6 @@ class Clock2Menue : public UhrMenueBasis {
 public:
     Clock2Menue();
 
-    void action(const gcn::ActionEvent& event) override;
-
     // for tests and the screens tool
     UhrTurmSpiel& spiel() { return turm; }
     ClSpielfeldWidget& brett() { return brett_widget; }

@@ -112,8 +112,11 @@ WallMenue::WallMenue() : ZefMiniSpiel("src/zef_wall")
     art_label.adjustSize();
     int frei = x + SCHUH_BREITE + 5 + figur_icon.getWidth() + 15;
     add(&art_label, std::max(frei, (getWidth() - art_label.getWidth()) / 2), UNTEN + (haupt.getHeight() - art_label.getHeight()) / 2);
+    // OK checks the wall, so the way out is a button of its own until the end
+    verlassenBauen(weg, TXT_ZURUECK_SPIEL, TXT_AUFGEBEN_MONSTER);
+    add(&weg, regeln.getX() - 20 - weg.getWidth(), UNTEN);
 
-    haupt_knopf = escape_knopf = &haupt;
+    haupt_knopf = &haupt;
     // back by itself once five whole seconds have passed
     ergebnis_sekunden = 4;
     zeigen();
@@ -221,6 +224,8 @@ void WallMenue::beenden()
     haupt.adjustSize();
     // a wall checked straight from typing never enabled the button; now it leads back
     haupt.setEnabled(true);
+    weg.setVisible(false);
+    escape_knopf = &haupt;
     const int n = wall.mauer.groesse();
     for (int k = 0; k < n; ++k) {
         for (int l = 0; l < n - k; ++l) {

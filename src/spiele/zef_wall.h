@@ -39,6 +39,7 @@ public:
     const gcn::Icon& handIcon() const { return hand_icon; }
     const gcn::Container& spielfeld() const { return feld_container; }
     gcn::PressButton& hauptKnopf() { return haupt; }
+    gcn::PressButton& wegKnopf() { return weg; }
     // The open brick whose field has the keyboard; false when none has.
     bool fokus(int& k, int& l) const;
 
@@ -74,7 +75,7 @@ private:
     gcn::Icon steine[Glupsch::Zeilen][Glupsch::Spalten];
     gcn::Label zahlen[ZahlenMauer::MaxGroesse][ZahlenMauer::MaxGroesse];
     ZefZahlFeld felder[ZahlenMauer::MaxGroesse][ZahlenMauer::MaxGroesse];
-    gcn::PressButton haupt, regeln;
+    gcn::PressButton haupt, regeln, weg;
     gcn::Label art_label;   // plus or minus wall, and what that means
     bool wand_gezeigt = false;
 };

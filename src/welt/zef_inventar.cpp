@@ -7,6 +7,7 @@
 #include "gfw_random.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "gui/gfw_focus.h"
 #include "zef_farben.h"
 #include "zef_klang.h"
 #include "zef_screens.h"
@@ -487,6 +488,10 @@ void InventarMenue::action(const gcn::ActionEvent& event)
         zef_klang(KlangGold);
         spieler_speichern();
         auffrischen();
+        // a button that greys out loses the focus: it goes on to one that still works
+        auto* k = static_cast<gcn::PressButton*>(q);
+        gcn::PressButton& andere = k == &heil_verkaufen ? verz_verkaufen : heil_verkaufen;
+        if (k->isFocused() && !k->isEnabled()) gfw_focus_on(andere.isEnabled() ? andere : zurueck);
     } else if (q == &juwel_spielen || q == &bubble_spielen) {
         // the game takes the gold itself once it starts (zef_bonus_bezahlen)
         if (s.gold < ZEF_BONUS_PREIS) return;

@@ -15,6 +15,7 @@
 #include "zef_spieler.h"
 #include "zef_texte.h"
 
+#include <guichan/focushandler.hpp>
 #include <guichan/key.hpp>
 
 #include <cstdio>
@@ -53,7 +54,7 @@ void hinweis(int titel, int text, const gcn::Color& farbe)
 }
 
 ZefAufgebenDialog::ZefAufgebenDialog()
-    : GfwDialog("", zef_text(TXT_AUFGEBEN_FRAGE), zef_text(TXT_DIALOG_OK), zef_text(TXT_DIALOG_ABBRECHEN))
+    : GfwDialog("", zef_text(TXT_WELT_VERLASSEN_FRAGE), zef_text(TXT_WELT_VERLASSEN), zef_text(TXT_WEITERSPIELEN))
 {
     setColor(gcn::Color(130, 130, 130));
 }
@@ -75,13 +76,16 @@ StartMenue::StartMenue()
     add(&karte_widget, 25, 20);
 
     int x = 20;
-    for (auto* b : {&aufgeben, &inventar, &quests}) {
-        b->setCaption(zef_text(b == &aufgeben ? TXT_DIALOG_ABBRECHEN : b == &inventar ? TXT_INVENTAR : TXT_QUESTS));
+    // the arrows walk; Escape, i and q press these, and each shows its key; Tab reaches them too
+    const std::string tasten[3] = {zef_text(TXT_TASTE_ESC), "I", "Q"};
+    const int texte[3] = {TXT_WELT_VERLASSEN, TXT_INVENTAR, TXT_QUESTS};
+    gcn::PressButton* knoepfe[3] = {&aufgeben, &inventar, &quests};
+    for (int k = 0; k < 3; ++k) {
+        gcn::PressButton* b = knoepfe[k];
+        b->setCaption(std::string(zef_text(texte[k])) + " (" + tasten[k] + ")");
         b->adjustSize();
         b->setBaseColor(ggfw_settings.button_color);
         b->addActionListener(this);
-        // the arrows walk and Escape, i and q press these; a clicked button keeps no focus
-        b->setFocusable(false);
         add(b, x, 550);
         x += b->getWidth() + 20;
     }
@@ -134,7 +138,10 @@ void StartMenue::keyPressed(gcn::KeyEvent& event)
         return;
     }
     int code = Boden;
-    // a step is the arrow's whole use here: the focus does not wander off with it
+    // a step is the arrow's whole use here: the focus does not wander off with it, and a
+    // ring left by Tab or a click goes, so the eye stays on the map
+    if (key == gcn::Key::LEFT || key == gcn::Key::RIGHT || key == gcn::Key::UP || key == gcn::Key::DOWN)
+        if (gcn::FocusHandler* f = _getFocusHandler()) f->focusNone();
     switch (key) {
     case gcn::Key::LEFT: code = gehen(RichtungLinks); event.consume(); break;
     case gcn::Key::RIGHT: code = gehen(RichtungRechts); event.consume(); break;

@@ -26,9 +26,11 @@ extern bool gzef_welt_fertig;
 // The mini-game screen an encounter code opens, 0 when the code opens none.
 int zef_spiel_fuer_inhalt(int code);
 
+// Leaving the world: its two buttons say what they do, and it starts on keep playing.
 class ZefAufgebenDialog : public GfwDialog {
 public:
     ZefAufgebenDialog();
+    gcn::Widget* initialFocus() override { return &second; }
     void onButton1() override;
 };
 
@@ -83,6 +85,7 @@ public:
     bool schluesselSichtbar() const { return schluessel_icon.isVisible(); }
     const ZefWeltFreiTafel& weltFrei() const { return welt_frei; }
     gcn::PressButton& questKnopf() { return quests; }
+    gcn::PressButton& aufgebenKnopf() { return aufgeben; }
     SpielfeldWidget& spielfeld() { return karte_widget; }
 
 private:
