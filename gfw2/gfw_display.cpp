@@ -61,6 +61,26 @@ void GfwDisplayIfc::loadFonts()
     }
 }
 
+bool GfwDisplayIfc::fitWindow(const GfwWindowSetting& setting)
+{
+    int dw = 0, dh = 0;
+    desktopSize(dw, dh);
+    GfwWindowSetting use = gfw_window_fit(setting, frame_w, frame_h, dw, dh);
+    int w = use.fullscreen ? dw : use.width, h = use.fullscreen ? dh : use.height;
+    window_refused = !applyWindow(w, h, use.fullscreen);
+    if (window_refused) {
+        gfw_debug(0, 0, "the display refuses %s %dx%d; a window of %dx%d is used", use.fullscreen ? "a full screen of" : "a window of",
+                  w, h, frame_w, frame_h);
+        use = GfwWindowSetting{frame_w, frame_h, false};
+        w = frame_w;
+        h = frame_h;
+        if (!applyWindow(w, h, false)) return false;
+    }
+    shown_window = use;
+    scaler.fit(frame_w, frame_h, w, h);
+    return true;
+}
+
 void gfw_register_picture_codecs()
 {
     static bool done = false;
@@ -108,6 +128,7 @@ void gfw_display_open()
     gfw_config::override_config_file("");
     int repeat = gfw_config::get_int("gfwk", "keyboard_repeat", 1);
     ggfw_display = d;
+    d->showWindow(gfw_window_setting_read(w, h));
     d->open(w, h, mode, repeat == 0);
     gfw_register_picture_codecs();
     d->loadFonts();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The one place that talks to the operating system about time, folders and files.
 
@@ -39,6 +40,8 @@ bool gfw_is_file(const std::string& path);
 bool gfw_mkdir(const std::string& path);
 bool gfw_remove(const std::string& path);
 bool gfw_read_file(const std::string& path, std::string& out);
+// The names of the entries of a folder, "." and ".." left out; empty when it cannot be read.
+std::vector<std::string> gfw_list_dir(const std::string& dir);
 // Calendar seconds of the last change of a file; -1 when it does not exist.
 int64_t gfw_mtime_s(const std::string& path);
 // Temporary file, fsync, rename over the target, fsync of the folder.
@@ -69,6 +72,9 @@ int gfw_quit_signal();   // the signal that asked, 0 for none
 bool gfw_display_lost();
 // Makes the end of the X server's connection end the game through gfw_quit_without_display.
 void gfw_watch_display_server();
+// Asks the desktop to show the game's window over everything, panels included, or no
+// longer; without a window manager the window is put in the corner of the screen.
+void gfw_window_fullscreen_hint(bool on);
 
 // The timer thread signals each logic tick; the loop waits for one instead of
 // waking every millisecond. Safe to call from the timer callback.

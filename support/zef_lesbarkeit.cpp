@@ -259,7 +259,7 @@ std::vector<ZefLesbarFehler> zef_lesbarkeit_pruefen(ZefHeadless& h)
     Pruefer p;
     // the shot may have changed the screen by direct calls, which no input told the loop
     h.loop->drawNow();
-    p.bild = h.display->getShown();
+    p.bild = h.display->getBuffer();   // the frame as drawn, whatever the window shows
     p.breite = h.display->getWidth();
     p.hoehe = h.display->getHeight();
     gcn::Widget* dialog = h.loop->dialogGui() ? h.loop->dialogGui()->getTop() : nullptr;
