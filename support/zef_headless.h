@@ -14,7 +14,8 @@
 // a driven clock and scripted input. One per test; it owns a fresh user folder.
 class ZefHeadless {
 public:
-    // run_dir holds zef.ini and data/; language "en" unless given.
+    // run_dir holds zef.ini and data/; language "en" unless given, "" for what the
+    // settings and the locale choose.
     explicit ZefHeadless(const std::string& run_dir, const std::string& language = "en", bool register_screens = true);
     ~ZefHeadless();
 
