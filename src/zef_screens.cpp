@@ -1,6 +1,7 @@
 #include "zef_screens.h"
 
 #include "zef_credits.h"
+#include "zef_einstellungen.h"
 #include "zef_menu_main.h"
 #include "zef_inventar.h"
 #include "zef_spieler_menue.h"
@@ -38,6 +39,8 @@ void zef_register_screens()
         {ZEF_HAUPTMENUE, create<HauptMenue>, GFW_DELETE_ALL, false, false},
         {ZEF_SPIELERMENUE, create<SpielerMenue>, GFW_DELETE_ALL, false, false},
         {ZEF_CREDITS, create<CreditsMenue>, GFW_DELETE_NONE, false, false},
+        // the main menu comes back afresh, in the language chosen here
+        {ZEF_EINSTELLUNGEN, create<EinstellungsMenue>, GFW_DELETE_ALL, false, false},
         {ZEF_START, create<StartMenue>, GFW_DELETE_OTHER_KINDS, true, false},
         {ZEF_INVENTAR, create<InventarMenue>, GFW_DELETE_OTHER_KINDS, false, false},
         {ZEF_QUEST, create<QuestMenue>, GFW_DELETE_NONE, false, false},

@@ -24,7 +24,8 @@ enum ZefScreenId {
     ZEF_BURG = 17,
     ZEF_BRUCH = 18,
     ZEF_QUEST = 19,
-    ZEF_ENDE = 20
+    ZEF_ENDE = 20,
+    ZEF_EINSTELLUNGEN = 21
 };
 
 // Registers every screen with the menu handler: the menus, the world, and each game of

@@ -178,6 +178,20 @@ enum ZefTextId {
     TXT_NEIN = 3009,
     TXT_SPIELER_ZEILE = 3010,
     TXT_INV_NAME_GOLD = 3011,   // + row of the right column: gold, potions, rings, bracelets, amulets, snake
+    TXT_EINSTELLUNGEN = 4000,
+    TXT_EINST_SPRACHE = 4001,
+    TXT_EINST_TON = 4002,
+    TXT_EINST_AN = 4003,
+    TXT_EINST_AUS = 4004,
+    TXT_EINST_GERAEUSCHE = 4005,
+    TXT_EINST_MUSIK = 4006,
+    TXT_EINST_FENSTER = 4007,
+    TXT_EINST_VOLLBILD = 4008,
+    TXT_EINST_GROESSE = 4009,   // width, height
+    TXT_EINST_LEISER = 4010,
+    TXT_EINST_LAUTER = 4011,
+    TXT_EINST_F11 = 4012,
+    TXT_SPRACHE_NAME = 4050,    // the language of the file in its own words
     TXT_INV_TEXT_MELDUNG = 20000,   // + n, text viewer for n <= 99
     TXT_QUEST_NACHRICHT = 20000,   // + 10 * quest + step
     TXT_INV_TEXT_TITEL = 20100,   // + n
