@@ -34,7 +34,7 @@ void welten(benchmark::State& state, bool ruhmeshalle)
     gzef_aktueller_spieler.helm = 12;
     gzef_aktueller_spieler.schuhe = 3;
     gzef_unsterbliche.clear();
-    if (ruhmeshalle) gzef_unsterbliche["Ida"] = Unsterblicher{"Ida", 20, 1700000000, 3};
+    if (ruhmeshalle) gzef_unsterbliche["Ida"] = Unsterblicher{"Ida", 20, 1700000000, 3, ""};
     WeltKarte karte;
     uint32_t seed = 1;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 // under 20 ms, 100 000 under a second, each way.
 #include "gfw_error.h"
 #include "gfw_settings.h"
+#include "zef_headless.h"
 #include "zef_killlauf.h"
 #include "zef_spieler.h"
 
@@ -13,6 +14,25 @@
 
 namespace {
 
+// n profiles in memory and in the player file, the first of them the current player;
+// every seventh has freed a world.
+void profile_speichern(int n)
+{
+    zef_spieler_dateien_vergessen();
+    gzef_alle_spieler.clear();
+    for (int i = 0; i < n; ++i) {
+        Spieler s;
+        s.name = "Kind " + std::to_string(i);
+        s.level = 1 + i % 40;
+        s.gold = i % 977;
+        s.befriedet_am = i % 7 ? 0 : 1700000000 + i;
+        gzef_alle_spieler.emplace(s.name, s);
+    }
+    gzef_aktueller_spieler = gzef_alle_spieler.begin()->second;
+    aktuellen_namen_speichern();
+    spieler_speichern();
+}
+
 // A folder of its own with a player file of n profiles; no real profile is touched.
 std::string ordner_mit_profilen(int n)
 {
@@ -21,17 +41,7 @@ std::string ordner_mit_profilen(int n)
     std::string ordner = std::string(o ? o : "/tmp") + "/";
     ggfw_settings.all_users_root = ordner;
     ggfw_settings.user_root = ordner;
-    zef_spieler_dateien_vergessen();
-    gzef_alle_spieler.clear();
-    for (int i = 0; i < n; ++i) {
-        Spieler s;
-        s.name = "Kind " + std::to_string(i);
-        s.level = 1 + i % 40;
-        s.gold = i % 977;
-        gzef_alle_spieler.emplace(s.name, s);
-    }
-    gzef_aktueller_spieler = gzef_alle_spieler.begin()->second;
-    spieler_speichern();
+    profile_speichern(n);
     return ordner;
 }
 
@@ -74,6 +84,69 @@ void BM_SpielerSpeichern(benchmark::State& state)
 
 BENCHMARK(BM_SpielerLaden)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpielerSpeichern)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Writes a player file of n profiles into the all-users folder of the settings at hand,
+// and forgets it all as a program start would.
+void datei_mit_profilen(int n)
+{
+    profile_speichern(n);
+    gzef_alle_spieler.clear();
+    gzef_aktueller_spieler = Spieler();
+    zef_spieler_dateien_vergessen();
+}
+
+// From the program's start to its first frame at the main menu, with a player file of n profiles.
+void BM_ErstesBildMitProfilen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ZefHeadless h(ZEF_RUN_DIR);
+            datei_mit_profilen(static_cast<int>(state.range(0)));
+            state.ResumeTiming();
+            h.frame();
+            state.PauseTiming();
+        }
+        gzef_alle_spieler.clear();
+        gzef_aktueller_spieler = Spieler();
+        zef_spieler_dateien_vergessen();
+        state.ResumeTiming();
+    }
+    state.SetLabel("main menu built and drawn, profiles read (goal: 10 000 under 100 ms)");
+}
+
+// A child starts the game, opens the player screen and creates a player: processor time.
+void BM_NeuerSpielerCpu(benchmark::State& state)
+{
+    char vorlage[] = "/tmp/zef_bench_neu_XXXXXX";
+    const char* o = mkdtemp(vorlage);
+    const std::string ordner = std::string(o ? o : "/tmp") + "/";
+    ggfw_settings.all_users_root = ggfw_settings.user_root = ordner;
+    datei_mit_profilen(static_cast<int>(state.range(0)));
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();   // a new program starts with nothing in memory
+        gzef_alle_spieler.clear();
+        gzef_unsterbliche.clear();
+        gzef_aktueller_spieler = Spieler();
+        zef_spieler_dateien_vergessen();
+        state.ResumeTiming();
+        aktuellen_spieler_laden();   // the main menu
+        spieler_laden();
+        spieler_laden();             // the player screen
+        unsterbliche_laden();
+        spieler_anlegen("Neu " + std::to_string(n++));
+    }
+    aufraeumen(ordner);
+    state.SetLabel("start, player screen, create (goal: 100 000 under 0.5 s)");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ErstesBildMitProfilen)->Arg(1)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuerSpielerCpu)->Arg(100000)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "gfw_display_allegro.h"
 #include "gfw_error.h"
 #include "gfw_ini.h"
+#include "gfw_platform.h"
 #include "gfw_settings.h"
 #include "gui/gfw_font.h"
 
@@ -13,6 +14,7 @@
 #include <loadpng.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 GfwDisplayIfc* ggfw_display = nullptr;
 
@@ -94,42 +96,90 @@ bool gfw_save_bitmap(const std::string& path, BITMAP* bmp)
 {
     if (!bmp) return false;
     gfw_register_picture_codecs();
-    if (bitmap_color_depth(bmp) != 32) return save_bitmap(path.c_str(), bmp, nullptr) == 0;
-    // drawing leaves the alpha byte undefined; a screenshot is opaque
-    BITMAP* copy = create_bitmap_ex(32, bmp->w, bmp->h);
-    if (!copy) return false;
-    blit(bmp, copy, 0, 0, 0, 0, bmp->w, bmp->h);
-    for (int y = 0; y < copy->h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(copy->line[y]);
-        for (int x = 0; x < copy->w; ++x) row[x] |= 0xff000000u;
+    // The codec is chosen by the extension, so the picture is written under a temporary
+    // name with the same extension and takes its real name only when it is complete:
+    // a full disk leaves no broken file behind.
+    size_t dot = path.rfind('.');
+    size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+    const std::string tmp = path.substr(0, dot) + ".tmp" + path.substr(dot);
+    bool ok;
+    if (bitmap_color_depth(bmp) != 32) {
+        ok = save_bitmap(tmp.c_str(), bmp, nullptr) == 0;
+    } else {
+        // drawing leaves the alpha byte undefined; a screenshot is opaque
+        BITMAP* copy = create_bitmap_ex(32, bmp->w, bmp->h);
+        if (!copy) return false;
+        blit(bmp, copy, 0, 0, 0, 0, bmp->w, bmp->h);
+        for (int y = 0; y < copy->h; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(copy->line[y]);
+            for (int x = 0; x < copy->w; ++x) row[x] |= 0xff000000u;
+        }
+        ok = save_bitmap(tmp.c_str(), copy, nullptr) == 0;
+        destroy_bitmap(copy);
     }
-    bool ok = save_bitmap(path.c_str(), copy, nullptr) == 0;
-    destroy_bitmap(copy);
-    return ok;
+    // the codecs do not look at the result of closing the file, where a full disk may
+    // show first: a picture that reads back whole was written whole
+    if (ok) {
+        BITMAP* back = load_bitmap(tmp.c_str(), nullptr);
+        ok = back && back->w == bmp->w && back->h == bmp->h;
+        if (back) destroy_bitmap(back);
+    }
+    std::string error;
+    if (ok && gfw_commit_file(tmp, path, &error)) return true;
+    gfw_remove(tmp);
+    gfw_debug(0, 0, "cannot save the picture %s%s%s", path.c_str(), error.empty() ? "" : ": ", error.c_str());
+    return false;
+}
+
+namespace {
+// Smaller, and the screens do not fit; larger, and the X server refuses the window
+// or the frame buffer takes more memory than a family computer has.
+const int MIN_W = 320, MIN_H = 240, MAX_W = 7680, MAX_H = 4320;
+
+// "width height"; false for anything else, numbers too large for an int included.
+bool read_resolution(const std::string& text, int& w, int& h)
+{
+    const char* p = text.c_str();
+    char* end = nullptr;
+    long a = strtol(p, &end, 10);
+    if (end == p) return false;
+    p = end;
+    long b = strtol(p, &end, 10);
+    if (end == p || a < MIN_W || a > MAX_W || b < MIN_H || b > MAX_H) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+}
+
+GfwDisplayChoice gfw_display_choice()
+{
+    GfwDisplayChoice c;
+    gfw_config::override_config_file(ggfw_settings.user_ini_path());
+    std::string res = gfw_config::get_string("gfwk", "resolution", "800 600");
+    if (!read_resolution(res, c.width, c.height))
+        gfw_debug(0, 0, "setting [gfwk] resolution = %s is not a width from %d to %d and a height from %d to %d; %d %d is used",
+                  gfw_log_text(res).c_str(), MIN_W, MAX_W, MIN_H, MAX_H, c.width, c.height);
+    int mode = gfw_config::get_int("gfwk", "window_mode", c.window_mode);
+    if (mode >= 0 && mode <= 2) c.window_mode = mode;
+    std::string render = gfw_config::get_string("gfwk", "render", "");
+    if (render == "dx" || render == "agl") c.render = render;
+    else gfw_debug(0, 0, "setting [gfwk] render = %s is neither dx nor agl; %s is used", gfw_log_text(render).c_str(), c.render.c_str());
+    gfw_config::override_config_file("");
+    c.no_key_repeat = gfw_config::get_int("gfwk", "keyboard_repeat", 1) == 0;
+    return c;
 }
 
 void gfw_display_open()
 {
-    gfw_config::override_config_file(ggfw_settings.user_ini_path());
-    std::string res = gfw_config::get_string("gfwk", "resolution", "800 600");
-    int w = 0, h = 0;
-    int n = sscanf(res.c_str(), "%d %d", &w, &h);
-    if (n != 2) {
-        gfw_debug(1, 1, "Found %i parameters in graphics.mode instead of 2 expected: w x h.\n", n < 0 ? 0 : n);
-        gfw_assert_fail(__FILE__, __LINE__, "Can't get screen resolution");
-    }
-    int mode = gfw_config::get_int("gfwk", "window_mode", 1);
-    if (mode < 0 || mode > 2) mode = 1;
-    std::string render = gfw_config::get_string("gfwk", "render", "");
+    const GfwDisplayChoice c = gfw_display_choice();
     GfwDisplayIfc* d = nullptr;
-    if (render == "dx") d = new GfwDisplayAllegro;
-    else if (render == "agl") d = new GfwDisplayAgl;
-    else gfw_assert_fail(__FILE__, __LINE__, "Can't find valid graphics system");
-    gfw_config::override_config_file("");
-    int repeat = gfw_config::get_int("gfwk", "keyboard_repeat", 1);
+    if (c.render == "agl") d = new GfwDisplayAgl;
+    else d = new GfwDisplayAllegro;
     ggfw_display = d;
-    d->showWindow(gfw_window_setting_read(w, h));
-    d->open(w, h, mode, repeat == 0);
+    d->showWindow(gfw_window_setting_read(c.width, c.height));
+    d->open(c.width, c.height, c.window_mode, c.no_key_repeat);
     gfw_register_picture_codecs();
     d->loadFonts();
     gcn::Widget::setGlobalFont(d->getDefaultFont());

@@ -25,7 +25,8 @@ public:
     virtual int getWidth() = 0;
     virtual int getHeight() = 0;
     virtual void present() = 0;
-    virtual void saveScreenshot(const std::string& path) = 0;
+    // False when no picture was written; nothing is left at path then.
+    virtual bool saveScreenshot(const std::string& path) = 0;
     // The frame the GUI draws into.
     virtual BITMAP* getBuffer() = 0;
     // Where this display's sound goes: the library's mixer beside a window, a recorder headless.
@@ -81,11 +82,21 @@ protected:
 
 extern GfwDisplayIfc* ggfw_display;
 
+// What the configuration asks of the display. A value that cannot be used is logged
+// and the default taken, so a mistyped setting never stops the start.
+struct GfwDisplayChoice {
+    int width = 800;
+    int height = 600;
+    int window_mode = 1;
+    std::string render = "dx";
+    bool no_key_repeat = false;
+};
+GfwDisplayChoice gfw_display_choice();
 // Chooses and opens the display named by the configuration.
 void gfw_display_open();
 // Registers the PNG and JPEG codecs with Allegro.
 void gfw_register_picture_codecs();
-// Saves a bitmap by extension (png, jpg, bmp...); false on failure.
+// Saves a bitmap by extension (png, jpg, bmp...), complete or not at all; false on failure.
 bool gfw_save_bitmap(const std::string& path, BITMAP* bmp);
 
 #endif

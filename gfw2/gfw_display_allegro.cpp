@@ -12,7 +12,9 @@
 #include <guichan/widgets/container.hpp>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <pthread.h>
 
 extern void (*gfw_message_box_hook)(const char*);
 
@@ -33,21 +35,30 @@ bool GfwDisplayAllegro::startLibrary()
 {
     // main starts Allegro without a system driver; the window needs the real one
     if (system_driver && system_driver->id == SYSTEM_NONE) allegro_exit();
+    // The library's handlers shut it down inside the signal handler, which can hang or
+    // abort; ours only ask the game to end. A signal that comes while the library starts
+    // (its window shows already) waits until ours are in place.
+    sigset_t ende, vorher;
+    sigemptyset(&ende);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ende, s);
+    pthread_sigmask(SIG_BLOCK, &ende, &vorher);
     // the system may refuse for a moment (EAGAIN, seen on busy machines): try again shortly
     int versuch = 0;
     while (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
         gfw_debug(0, 0, "cannot start the graphics library (try %d): %s errno %d", versuch + 1, allegro_error, errno);
         // no display to talk to: nothing else of the library may be started
-        if (++versuch == 3) return false;
+        if (++versuch == 3) {
+            pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+            return false;
+        }
         gfw_sleep_ms(200);
     }
     install_timer();
     install_mouse();
     install_keyboard();
     gfw_message_box_hook = allegro_box;
-    // the library's handlers shut it down inside the signal handler, which can hang;
-    // ours only ask the game to end
     gfw_install_quit_signals();
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
     gfw_watch_display_server();
     return true;
 }
@@ -161,7 +172,7 @@ bool gfw_message_window(const std::string& title, const std::string& text, const
         gui.setTop(&top);
         DialogKeys keys(&dialog);
         gui.addGlobalKeyListener(&keys);
-        while (!dialog.isFinished() && !message_window_closed) {
+        while (!dialog.isFinished() && !message_window_closed && !gfw_quit_requested()) {
             gui.logic();
             gui.draw();
             display.present();
@@ -200,11 +211,12 @@ void GfwDisplayAllegro::present()
         blit(buffer, screen, 0, 0, 0, 0, frame_w, frame_h);
 }
 
-void GfwDisplayAllegro::saveScreenshot(const std::string& path)
+bool GfwDisplayAllegro::saveScreenshot(const std::string& path)
 {
     BITMAP* shot = create_bitmap_ex(32, SCREEN_W, SCREEN_H);
-    if (!shot) return;
+    if (!shot) return false;
     blit(screen, shot, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    if (!gfw_save_bitmap(path, shot)) gfw_debug(1, 1, "cannot save screenshot %s", path.c_str());
+    const bool ok = gfw_save_bitmap(path, shot);
     destroy_bitmap(shot);
+    return ok;
 }

@@ -20,7 +20,7 @@ public:
     void present() override;
     bool showWindow(const GfwWindowSetting& setting) override;
     void desktopSize(int& w, int& h) override;
-    void saveScreenshot(const std::string& path) override;
+    bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
     GfwSoundBackendIfc* soundBackend() override { return &sound; }
 

@@ -85,10 +85,7 @@ void GfwDisplayHeadless::present()
     ++frames;
 }
 
-void GfwDisplayHeadless::saveScreenshot(const std::string& path)
-{
-    if (!gfw_save_bitmap(path, shown)) gfw_debug(1, 1, "cannot save screenshot %s", path.c_str());
-}
+bool GfwDisplayHeadless::saveScreenshot(const std::string& path) { return gfw_save_bitmap(path, shown); }
 
 void GfwDisplayHeadless::setFonts(gcn::Font* def, gcn::Font* sys, gcn::Font* overlay)
 {

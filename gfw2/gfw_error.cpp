@@ -62,6 +62,15 @@ bool gfw_take_store_failure_notice()
 
 void gfw_assert_throws(bool on) { assert_throws = on; }
 
+std::string gfw_log_text(const std::string& value)
+{
+    std::string out = value.substr(0, 40);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    if (value.size() > out.size()) out += "...";
+    return out;
+}
+
 uint32_t gfw_hundredths()
 {
     return static_cast<uint32_t>(gfw_time_ms() / 10);

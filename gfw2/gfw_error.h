@@ -28,6 +28,8 @@ extern std::deque<GfwConsoleLine> ggfw_console;
 [[noreturn]] void gfw_assert_fail(const char* file, int line, const char* expression);
 void gfw_debug(int level, int category, const char* format, ...) __attribute__((format(printf, 3, 4)));
 bool gfw_debug_passes(int level, int category);
+// A value from a file as a log line may quote it: short, and without control characters.
+std::string gfw_log_text(const std::string& value);
 uint32_t gfw_hundredths();
 
 // Log file handling. The log is opened only once the program may write to the user

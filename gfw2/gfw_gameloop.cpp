@@ -12,6 +12,7 @@
 #include "gfw_window.h"
 #include "gui/gfw_focus.h"
 #include "gui/gfw_graphics.h"
+#include "gui/gfw_gui.h"
 #include "gui/gfw_style.h"
 
 #include <allegro.h>
@@ -64,15 +65,16 @@ void GfwGameLoop::init()
     if (!manual_ticks) set_close_button_callback(close_callback);
     gfw_config::override_config_file(ggfw_settings.user_ini_path());
     loop_display = gfw_config::get_int("gfwk_debug", "loop_display", loop_display);
-    loop_x = gfw_config::get_int("gfwk_debug", "loop_x", loop_x);
-    loop_y = gfw_config::get_int("gfwk_debug", "loop_y", loop_y);
-    console_msg_timeout = gfw_config::get_int("gfwk_debug", "console_msg_timeout", console_msg_timeout / 100) * 100;
-    console_err_timeout = gfw_config::get_int("gfwk_debug", "console_err_timeout", console_err_timeout / 100) * 100;
+    // places and times from a hand-edited file stay where sums and hundredths cannot overflow
+    loop_x = gfw_config::get_int_in("gfwk_debug", "loop_x", loop_x, -10000, 10000);
+    loop_y = gfw_config::get_int_in("gfwk_debug", "loop_y", loop_y, -10000, 10000);
+    console_msg_timeout = gfw_config::get_int_in("gfwk_debug", "console_msg_timeout", console_msg_timeout / 100, 0, 86400) * 100;
+    console_err_timeout = gfw_config::get_int_in("gfwk_debug", "console_err_timeout", console_err_timeout / 100, 0, 86400) * 100;
     if (console_err_timeout < console_msg_timeout) console_err_timeout = console_msg_timeout;
     gfw_config::override_config_file("");
-    max_skip = gfw_config::get_int("gfwk_timers", "max_skip", max_skip);
-    rest_dur_ms = gfw_config::get_int("gfwk_timers", "rest_dur_ms", rest_dur_ms);
-    normal_fps = gfw_config::get_int("gfwk_timers", "normal_fps", normal_fps);
+    max_skip = gfw_config::get_int_in("gfwk_timers", "max_skip", max_skip, 0, 1000);
+    rest_dur_ms = gfw_config::get_int_in("gfwk_timers", "rest_dur_ms", rest_dur_ms, 0, 1000);
+    normal_fps = gfw_config::get_int_in("gfwk_timers", "normal_fps", normal_fps, 0, 1000);
     pending_ticks = 0;
     seconds_counter = 0;
     if (manual_ticks) return;
@@ -194,8 +196,8 @@ bool GfwGameLoop::takesLetters(gcn::Gui* gui)
 void GfwGameLoop::setup()
 {
     if (screen_gui) return;
-    screen_gui = new gcn::Gui;
-    dialog_gui = new gcn::Gui;
+    screen_gui = new gcn::GfwGui;
+    dialog_gui = new gcn::GfwGui;
     for (gcn::Gui* g : {screen_gui, dialog_gui}) {
         if (ggfw_display) ggfw_display->attachGui(*g);
         g->addGlobalKeyListener(this);

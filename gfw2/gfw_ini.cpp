@@ -55,7 +55,7 @@ bool gfw_parse_float(std::string_view sv, double& out)
     return true;
 }
 
-void GfwIniFile::parse(const std::string& text)
+void GfwIniFile::parse(std::string text)
 {
     clear();
     parse_stats = GfwIniParseStats();
@@ -63,7 +63,8 @@ void GfwIniFile::parse(const std::string& text)
     size_t current = none;   // none: the keys before the first header
     bool skipping = false;   // inside a section met before
     // the text itself holds the keys and values; places are 32-bit
-    pool.assign(text, 0, std::min<size_t>(text.size(), UINT32_MAX / 2));
+    pool = std::move(text);
+    if (pool.size() > UINT32_MAX / 2) pool.resize(UINT32_MAX / 2);
     const char* t = pool.data();
     const size_t n = pool.size();
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -72,7 +73,17 @@ void GfwIniFile::parse(const std::string& text)
     for (const char* p = t; (p = static_cast<const char*>(memchr(p, '\n', t + n - p))); ++p)
         if (p + 1 < t + n && p[1] == '[') ++headers;
     data.reserve(headers + 1);
-    section_index.reserve(headers + 1);
+    // repeated headers are found through a table of section numbers, open addressing
+    size_t slots = 16;
+    while (slots < 2 * (headers + 1)) slots *= 2;
+    std::vector<uint32_t> seen(slots, 0);   // 0 free, else section number + 1
+    auto first_place = [&](std::string_view name) -> std::pair<size_t, bool> {
+        size_t i = std::hash<std::string_view>()(name) & (slots - 1);
+        for (; seen[i] != 0; i = (i + 1) & (slots - 1))
+            if (data[seen[i] - 1].name == name) return {seen[i] - 1, false};
+        seen[i] = static_cast<uint32_t>(data.size() + 1);
+        return {data.size(), true};
+    };
     // editors may put a byte order mark before the first section
     size_t pos = pool.compare(0, 3, BOM) == 0 ? 3 : 0;
     while (pos < n) {
@@ -83,7 +94,11 @@ void GfwIniFile::parse(const std::string& text)
         pos = nl + 1;
         while (a < b && (t[a] == ' ' || t[a] == '\t')) ++a;
         while (b > a && blank(t[b - 1])) --b;
-        if (a == b || t[a] == '#' || t[a] == ';') continue;
+        if (a == b) continue;
+        if (t[a] == '#' || t[a] == ';') {
+            ++parse_stats.comment_lines;
+            continue;
+        }
         if (t[a] == '[') {
             ++parse_stats.header_lines;
             size_t close = b;
@@ -92,17 +107,18 @@ void GfwIniFile::parse(const std::string& text)
                 ++parse_stats.unusable_lines;
                 continue;
             }
-            auto known = section_index.emplace(std::string(t + a + 1, close - 1 - (a + 1)), data.size());
+            const std::string_view name(t + a + 1, close - 1 - (a + 1));
+            auto known = first_place(name);
             skipping = !known.second;
             if (skipping) {
-                if (parse_stats.repeated_sections++ == 0) parse_stats.first_repeated = known.first->first;
+                if (parse_stats.repeated_sections++ == 0) parse_stats.first_repeated = std::string(name);
                 continue;
             }
             // the sections of one file mostly hold the same keys: room for as many as the last one
             size_t keys = current == none ? 0 : data[current].entries.size();
             current = data.size();
             data.emplace_back();
-            data.back().name = known.first->first;
+            data.back().name = name;
             data.back().entries.reserve(keys);
             continue;
         }
@@ -118,8 +134,9 @@ void GfwIniFile::parse(const std::string& text)
         size_t va = eq + 1;
         while (va < b && (t[va] == ' ' || t[va] == '\t')) ++va;
         if (current == none) {
-            section_ref("");
-            current = section_index[""];
+            // keys above the first header: the unnamed section, first in the file
+            current = data.size();
+            data.emplace_back();
         }
         const Text key{static_cast<uint32_t>(a), static_cast<uint32_t>(ke - a)};
         const Text value{static_cast<uint32_t>(va), static_cast<uint32_t>(b - va)};
@@ -130,12 +147,19 @@ void GfwIniFile::parse(const std::string& text)
             auto it = sec.key_index->find(std::string(t + a, ke - a));
             if (it != sec.key_index->end()) known = it->second;
         } else {
-            for (size_t i = 0; i < sec.entries.size(); ++i)
-                if (this->text(sec.entries[i].key) == this->text(key)) { known = i; break; }
+            // the length first: most keys of a section differ in it or in their first byte
+            for (size_t i = 0; i < sec.entries.size(); ++i) {
+                const Text& k = sec.entries[i].key;
+                if (k.size == key.size && t[k.start] == t[key.start] && memcmp(t + k.start, t + key.start, key.size) == 0) {
+                    known = i;
+                    break;
+                }
+            }
         }
         if (known < sec.entries.size()) sec.entries[known].value = value;
         else add_entry(sec, key, value);
     }
+    index_ready = data.empty();
 }
 
 std::string GfwIniFile::serialize() const
@@ -166,7 +190,7 @@ bool GfwIniFile::load(const std::string& path)
     if (!gfw_exists(path)) return true;
     std::string text;
     if (!gfw_read_file(path, text)) return false;
-    parse(text);
+    parse(std::move(text));
     if (parse_stats.repeated_sections > 0)
         gfw_debug(1, 1, "%s: %d sections appear a second time, the first is [%s]; only their first place is read",
                   path.c_str(), parse_stats.repeated_sections, parse_stats.first_repeated.c_str());
@@ -183,6 +207,16 @@ void GfwIniFile::clear()
     pool.clear();
     data.clear();
     section_index.clear();
+    index_ready = true;
+}
+
+void GfwIniFile::ready_index() const
+{
+    if (index_ready) return;
+    section_index.clear();
+    section_index.reserve(data.size());
+    for (size_t i = 0; i < data.size(); ++i) section_index.emplace(data[i].name, i);
+    index_ready = true;
 }
 
 GfwIniFile::Text GfwIniFile::keep(std::string_view s)
@@ -195,18 +229,21 @@ GfwIniFile::Text GfwIniFile::keep(std::string_view s)
 
 GfwIniFile::Section* GfwIniFile::section_ptr(const std::string& name)
 {
+    ready_index();
     auto it = section_index.find(name);
     return it == section_index.end() ? nullptr : &data[it->second];
 }
 
 const GfwIniFile::Section* GfwIniFile::section_ptr(const std::string& name) const
 {
+    ready_index();
     auto it = section_index.find(name);
     return it == section_index.end() ? nullptr : &data[it->second];
 }
 
 GfwIniFile::Section& GfwIniFile::section_ref(const std::string& name)
 {
+    ready_index();
     auto it = section_index.emplace(name, data.size());
     if (it.second) {
         data.emplace_back();
@@ -284,6 +321,7 @@ bool GfwIniFile::has_section(const std::string& section) const { return section_
 
 bool GfwIniFile::remove_section(const std::string& section)
 {
+    ready_index();
     auto it = section_index.find(section);
     if (it == section_index.end()) return false;
     data.erase(data.begin() + static_cast<std::ptrdiff_t>(it->second));
@@ -432,6 +470,15 @@ int get_int(const std::string& section, const std::string& key, int def)
     auto v = lookup(section, key);
     int out;
     return v && gfw_parse_int(*v, out) ? out : def;
+}
+
+int get_int_in(const std::string& section, const std::string& key, int def, int lo, int hi)
+{
+    int v = get_int(section, key, def);
+    if (v >= lo && v <= hi) return v;
+    int used = v < lo ? lo : hi;
+    gfw_debug(0, 0, "setting [%s] %s = %d is outside %d..%d; %d is used", section.c_str(), key.c_str(), v, lo, hi, used);
+    return used;
 }
 
 double get_float(const std::string& section, const std::string& key, double def)

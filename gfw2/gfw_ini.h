@@ -14,6 +14,7 @@
 struct GfwIniParseStats {
     int header_lines = 0;       // lines that open a section, broken ones too
     int unusable_lines = 0;     // lines the reader cannot use
+    int comment_lines = 0;      // lines starting with '#' or ';', which a store does not keep
     int repeated_sections = 0;  // headers of a section met before; their keys are skipped
     std::string first_repeated;
 };
@@ -43,7 +44,7 @@ public:
 
     // Parses text; never fails, unknown lines are skipped. A section met a second
     // time keeps its first place and keys; the later keys are skipped.
-    void parse(const std::string& text);
+    void parse(std::string text);
     const GfwIniParseStats& stats() const { return parse_stats; }
     std::string serialize() const;
 
@@ -76,6 +77,8 @@ public:
     double get_float(const Section& section, std::string_view key, double def) const;
 
     const Section* section(const std::string& name) const { return section_ptr(name); }
+    // Every section in file order, the global one (name "", the keys above the first header) too.
+    const std::vector<Section>& all_sections() const { return data; }
     // The section of this name, added at the end when it is new.
     Section& add_section(const std::string& name) { return section_ref(name); }
     // True when a section of this name is read back from the written file as it is.
@@ -89,7 +92,10 @@ private:
     void add_entry(Section& section, Text key, Text value);
     std::string pool;
     std::vector<Section> data;
-    std::unordered_map<std::string, size_t> section_index;
+    // Built at the first lookup of a name: a file that is only read from start to end never needs it.
+    mutable std::unordered_map<std::string, size_t> section_index;
+    mutable bool index_ready = true;
+    void ready_index() const;
     GfwIniParseStats parse_stats;
 };
 
@@ -109,6 +115,8 @@ void pop_config_state();
 void flush_config_file();                             // writes the file that takes the writes, if changed
 std::string get_string(const std::string& section, const std::string& key, const std::string& def);
 int get_int(const std::string& section, const std::string& key, int def);
+// The same, brought into lo..hi with a log line, so a hand-typed value cannot overflow what uses it.
+int get_int_in(const std::string& section, const std::string& key, int def, int lo, int hi);
 double get_float(const std::string& section, const std::string& key, double def);
 bool has_key(const std::string& section, const std::string& key);
 void set_string(const std::string& section, const std::string& key, const std::string& value);

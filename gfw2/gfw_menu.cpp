@@ -1,9 +1,12 @@
 #include "gfw_menu.h"
 
+#include "gfw_dialog.h"
 #include "gfw_display.h"
 #include "gfw_error.h"
+#include "gfw_gameloop.h"
 #include "gfw_ini.h"
 #include "gfw_msg.h"
+#include "gfw_platform.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
 
@@ -27,17 +30,46 @@ void GfwSubMenuIfc::keyPressed(gcn::KeyEvent& event)
     }
 }
 
+namespace {
+// Past this the numbers start again at 1, skipping the pictures still there.
+const int LAST_SCREENSHOT = 99999999;
+
+std::string screenshot_name(int n)
+{
+    char buf[32];
+    snprintf(buf, sizeof buf, "%s_%04d.", ggfw_settings.short_name.substr(0, 8).c_str(), n);
+    return buf + ggfw_settings.screenshot_suffix.substr(0, 255);
+}
+}
+
 std::string gfw_take_screenshot()
 {
     gfw_config::override_config_file(ggfw_settings.user_ini_path());
-    int n = gfw_config::get_int("screenshots", "counter", 1) + 1;
-    gfw_config::set_int("screenshots", "counter", n);
-    char buf[32];
-    snprintf(buf, sizeof buf, "%s_%04d.", ggfw_settings.short_name.c_str(), n);
-    std::string file = buf + ggfw_settings.screenshot_suffix.substr(0, 255);
+    int n = gfw_config::get_int_in("screenshots", "counter", 1, 0, LAST_SCREENSHOT);
+    std::string file;
+    for (int tries = 0; tries < 1000; ++tries) {
+        n = n >= LAST_SCREENSHOT ? 1 : n + 1;
+        file = screenshot_name(n);
+        if (!gfw_exists(ggfw_settings.screenshot_dir + file)) break;
+    }
+    // a picture that cannot be taken changes nothing, not even the counter
+    bool ok = false;
+    try {
+        gfw_make_dirs(ggfw_settings.screenshot_dir);
+        ok = ggfw_display && ggfw_display->saveScreenshot(ggfw_settings.screenshot_dir + file);
+    } catch (const GfwException& e) {
+        gfw_debug(0, 0, "no screenshot: %s", e.what());
+    }
+    if (ok) gfw_config::set_int("screenshots", "counter", n);
     gfw_config::override_config_file("");
-    gfw_make_dirs(ggfw_settings.screenshot_dir);
-    if (ggfw_display) ggfw_display->saveScreenshot(ggfw_settings.screenshot_dir + file);
+    if (!ok) {
+        // told as a failed store is told: the person who pressed the key sees it at once
+        if (ggfw_game_loop)
+            ggfw_game_loop->showDialog(new GfwDialog(ggfw_string_mgr.getString(TXT_STORE_FAILED_TITLE),
+                                                     ggfw_string_mgr.getString(TXT_SCREENSHOT_FAILED),
+                                                     ggfw_string_mgr.getString(TXT_MSG_OK)));
+        return "";
+    }
     char msg[512];
     snprintf(msg, sizeof msg, "%s %s", ggfw_string_mgr.getString(TXT_SCREENSHOT), file.c_str());
     ggfw_msg.add(0, msg);

@@ -96,7 +96,8 @@ private:
 
 extern GfwMenuHandler ggfw_menu_handler;
 
-// Screenshot of the current screen into the user's screenshot folder; returns the file name.
+// Screenshot of the current screen into the user's screenshot folder; returns the file
+// name, or "" when it could not be saved (a dialog says so).
 std::string gfw_take_screenshot();
 
 #endif

@@ -40,6 +40,19 @@ void gfw_clock_set_ms(long ms) { driven_ms = ms; }
 void gfw_clock_advance_ms(long ms) { driven_ms += ms; }
 void gfw_time_set_s(int64_t s) { fixed_time_s = s; }
 
+bool gfw_calendar_date(int64_t s, int& day, int& month, int& year)
+{
+    // 253402300799 is the last second of 9999
+    if (s < 0 || s > INT64_C(253402300799)) return false;
+    time_t t = static_cast<time_t>(s);
+    struct tm d;
+    if (!gmtime_r(&t, &d)) return false;
+    day = d.tm_mday;
+    month = d.tm_mon + 1;
+    year = d.tm_year + 1900;
+    return true;
+}
+
 int64_t gfw_time_s()
 {
     if (fixed_time_s >= 0) return fixed_time_s;
@@ -167,6 +180,9 @@ bool gfw_read_file(const std::string& path, std::string& out)
     out.clear();
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
+    // room for the whole file at once: a large file is not copied again each time the text grows
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
@@ -175,10 +191,12 @@ bool gfw_read_file(const std::string& path, std::string& out)
     return ok;
 }
 
-int64_t gfw_mtime_s(const std::string& path)
+std::string gfw_file_identity(const std::string& path)
 {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : -1;
+    if (stat(path.c_str(), &st) != 0) return "";
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
 }
 
 static bool write_all(int fd, const char* p, size_t n)
@@ -213,8 +231,6 @@ void wait_for_stores(int max_ms)
 bool gfw_write_file_atomic(const std::string& path, const std::string& data, std::string* error)
 {
     StoreRunning running;
-    size_t slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string tmpl = path + ".tmpXXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
@@ -225,7 +241,7 @@ bool gfw_write_file_atomic(const std::string& path, const std::string& data, std
     int fd = mkstemp(name.data());
     if (fd < 0) return fail("cannot create a temporary file for");
     fchmod(fd, 0644);
-    bool ok = write_all(fd, data.data(), data.size()) && fsync(fd) == 0;
+    bool ok = write_all(fd, data.data(), data.size());
     int saved = errno;
     if (close(fd) != 0 && ok) { ok = false; saved = errno; }
     if (!ok) {
@@ -233,12 +249,29 @@ bool gfw_write_file_atomic(const std::string& path, const std::string& data, std
         errno = saved;
         return fail("cannot write");
     }
-    if (rename(name.data(), path.c_str()) != 0) {
-        saved = errno;
-        unlink(name.data());
-        errno = saved;
-        return fail("cannot replace");
-    }
+    return gfw_commit_file(name.data(), path, error);
+}
+
+bool gfw_commit_file(const std::string& tmp, const std::string& path, std::string* error)
+{
+    StoreRunning running;
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    auto fail = [&](const char* what) {
+        int saved = errno;
+        unlink(tmp.c_str());
+        if (error) *error = std::string(what) + " " + path + ": " + strerror(saved);
+        return false;
+    };
+    // a full disk may show only here, when the cached blocks go to the disk
+    int fd = open(tmp.c_str(), O_RDONLY);
+    if (fd < 0) return fail("cannot write");
+    bool ok = fsync(fd) == 0;
+    int saved = errno;
+    close(fd);
+    errno = saved;
+    if (!ok) return fail("cannot write");
+    if (rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace");
     int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         fsync(dfd);
@@ -332,7 +365,7 @@ void quit_watchdog()
     while (sem_wait(&quit_sem) != 0 && errno == EINTR) {}
     gfw_sleep_ms(QUIT_GRACE_MS);
     wait_for_stores(QUIT_STORE_WAIT_MS);
-    _exit(0);
+    _exit(128 + quit_signal);
 }
 }
 

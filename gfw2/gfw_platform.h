@@ -11,6 +11,9 @@
 long gfw_clock_ms();
 // Calendar seconds since 1970-01-01 UTC. Tests may set it.
 int64_t gfw_time_s();
+// Day, month and year (UTC) of calendar seconds; false for a moment before 1970 or
+// after 9999, which a hand-edited file may hold and no date line can show.
+bool gfw_calendar_date(int64_t s, int& day, int& month, int& year);
 // Real time with milliseconds, for hundredths-of-a-second stamps.
 int64_t gfw_time_ms();
 // High-resolution monotonic counter in nanoseconds.
@@ -42,11 +45,15 @@ bool gfw_remove(const std::string& path);
 bool gfw_read_file(const std::string& path, std::string& out);
 // The names of the entries of a folder, "." and ".." left out; empty when it cannot be read.
 std::vector<std::string> gfw_list_dir(const std::string& dir);
-// Calendar seconds of the last change of a file; -1 when it does not exist.
-int64_t gfw_mtime_s(const std::string& path);
+// Which file is at path, and how it was last changed (device, inode, size, time in
+// nanoseconds); "" when there is none. Equal answers mean the file was not replaced or changed.
+std::string gfw_file_identity(const std::string& path);
 // Temporary file, fsync, rename over the target, fsync of the folder.
 // On any failure the old file stays as it was and false is returned.
 bool gfw_write_file_atomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+// Makes a finished temporary file the file at path: fsync, rename, fsync of the folder.
+// On failure the temporary file is removed, path stays as it was, and false is returned.
+bool gfw_commit_file(const std::string& tmp, const std::string& path, std::string* error = nullptr);
 // Removes "<name>.tmp*" leftovers of interrupted writes in a folder; answers how many.
 int gfw_remove_stale_temp_files(const std::string& dir);
 // Case-insensitive lookup of a path whose exact spelling does not exist.

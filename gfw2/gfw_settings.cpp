@@ -68,14 +68,15 @@ void GfwAppSettings::init(const char* app, const char* shortn)
     read_color("button_color", button_color);
 
     gfw_config::override_config_file(user_ini_path());
-    console_show = gfw_config::get_int("gfwk_debug", "console_show", console_show);
+    console_show = gfw_config::get_int_in("gfwk_debug", "console_show", console_show, 0, 2);
     debug_enable = gfw_config::get_int("gfwk_debug", "debug_enable", debug_enable);
     if (debug_enable != 0) {
-        debug_level = gfw_config::get_int("gfwk_debug", "debug_level", debug_level);
+        debug_level = gfw_config::get_int_in("gfwk_debug", "debug_level", debug_level, 0, 9);
         debug_ltype = gfw_config::get_int("gfwk_debug", "debug_ltype", debug_ltype);
     }
-    msg_num_lines = gfw_config::get_int("gfwk", "msg_num_lines", msg_num_lines);
-    msg_show_timeout = gfw_config::get_int("gfwk", "msg_show_timeout", msg_show_timeout);
+    msg_num_lines = gfw_config::get_int_in("gfwk", "msg_num_lines", msg_num_lines, 0, 100);
+    // seconds, counted in hundredths where they are used
+    msg_show_timeout = gfw_config::get_int_in("gfwk", "msg_show_timeout", msg_show_timeout, 0, 86400);
     gfw_config::override_config_file("");
 
     if (gfw_debug_passes(2, 1)) {

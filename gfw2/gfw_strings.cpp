@@ -88,14 +88,6 @@ std::string configured_language(const char* lang_ini, std::string& from)
     gfw_config::pop_config_state();
     return language;
 }
-
-std::string shown(const std::string& value)
-{
-    std::string out = value.substr(0, 40);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-    return value.size() > out.size() ? out + "..." : out;
-}
 }
 
 void GfwStringMgr::init(const char* lang_ini)
@@ -108,13 +100,15 @@ void GfwStringMgr::init(const char* lang_ini)
     } else {
         language = gfw_locale_language(getenv, &from);
         why = from.empty() ? "no language in " + ggfw_settings.user_ini_name + ", " + lang_ini + " or the locale"
-                           : "the locale " + shown(from);
+                           : "the locale " + gfw_log_text(from);
     }
     std::string file;
     if (language.empty()) {
         language = "en";
     } else if (!language_file(language, file)) {
-        why += ", which asks for " + shown(language) + ": there are no texts in that language";
+        if (why.compare(0, 5, "named") == 0)
+            gfw_debug(0, 0, "setting [system] language = %s has no texts; English is used", gfw_log_text(language).c_str());
+        why += ", which asks for " + gfw_log_text(language) + ": there are no texts in that language";
         language = "en";
         file.clear();
     }
@@ -131,7 +125,7 @@ bool GfwStringMgr::switchLanguage(const std::string& language)
 {
     std::string file;
     if (!language_file(language, file)) {
-        gfw_debug(0, 0, "language %s has no texts; the texts stay as they are", shown(language).c_str());
+        gfw_debug(0, 0, "language %s has no texts; the texts stay as they are", gfw_log_text(language).c_str());
         return false;
     }
     // a file that cannot be read leaves the texts as they were

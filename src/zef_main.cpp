@@ -24,6 +24,9 @@ static const char* ZEF_VERSION = "2.1.0";
 static int swallow_trace(const char*) { return 1; }
 
 // Told on the terminal and in a small window of its own, which a child sees.
+// A game ended by a signal says so as a shell expects: 128 + the signal's number.
+static int ende_status(int sonst) { return gfw_quit_requested() ? 128 + gfw_quit_signal() : sonst; }
+
 static void zweite_kopie_melden()
 {
     const char* text = ggfw_string_mgr.getString(TXT_SCHON_GESTARTET);
@@ -31,6 +34,9 @@ static void zweite_kopie_melden()
     for (char& c : zeilen)
         if (c == '\n') c = ' ';
     allegro_message("%s\n", zeilen.c_str());
+    // a signal may end the copy while its window shows; the terminal has the words by then
+    fflush(stdout);
+    fflush(stderr);
     std::string titel = ggfw_string_mgr.getString(TXT_WINDOW_TITLE);
     while (!titel.empty() && titel.back() == ' ') titel.pop_back();
     gfw_message_window(titel, text, ggfw_string_mgr.getString(TXT_DIALOG_OK));
@@ -55,7 +61,7 @@ int main()
         if (!zef_einzige_instanz()) {
             ggfw_string_mgr.init("lang.ini");
             zweite_kopie_melden();
-            return 1;
+            return ende_status(1);
         }
         gfw_log_open(ggfw_settings.log_file_path);
         gfw_remove_stale_temp_files(ggfw_settings.user_root);
@@ -83,6 +89,6 @@ int main()
     }
     delete ggfw_display;
     ggfw_display = nullptr;
-    return 0;
+    return ende_status(0);
 }
 END_OF_MAIN()

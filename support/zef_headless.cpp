@@ -22,9 +22,14 @@ std::string zef_temp_dir(const std::string& tag)
     return std::string(buf) + "/";
 }
 
-ZefHeadless::ZefHeadless(const std::string& run_dir, const std::string& language, bool register_screens)
+ZefHeadless::ZefHeadless(const std::string& run_dir, const std::string& language, bool register_screens,
+                         const std::string& user_ini)
 {
     user_dir = zef_temp_dir("user");
+    if (!user_ini.empty()) {
+        gfw_make_dirs(user_dir + "ZifferZwerg/");
+        gfw_write_file_atomic(user_dir + "ZifferZwerg/user.ini", user_ini);
+    }
     setenv("XDG_DATA_HOME", user_dir.c_str(), 1);
     if (chdir(run_dir.c_str()) != 0) gfw_error("cannot enter %s", run_dir.c_str());
     gfw_clock_drive(true);

@@ -15,8 +15,10 @@
 class ZefHeadless {
 public:
     // run_dir holds zef.ini and data/; language "en" unless given, "" for what the
-    // settings and the locale choose.
-    explicit ZefHeadless(const std::string& run_dir, const std::string& language = "en", bool register_screens = true);
+    // settings and the locale choose. user_ini, when given, is the user's own settings
+    // file as the start finds it.
+    explicit ZefHeadless(const std::string& run_dir, const std::string& language = "en", bool register_screens = true,
+                         const std::string& user_ini = "");
     ~ZefHeadless();
 
     // One loop iteration with one logic tick pending; the clock moves by one tick.

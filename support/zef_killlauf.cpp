@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <random>
 #include <vector>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,11 +46,13 @@ int letzter_neuer()
     return k;
 }
 
-[[noreturn]] void kind(int profile, int erster)
+[[noreturn]] void kind(int profile, int erster, int bereit)
 {
-    // retirements carry today's date, which the next start compares with the file's
     gfw_time_set_s(-1);
     frisch_laden();
+    // the files are read: from here on every moment falls into the stores
+    if (write(bereit, "x", 1) != 1) _exit(1);
+    close(bereit);
     for (int n = erster;; ++n) {
         spieler_anlegen(neu_name(n));
         gzef_aktueller_spieler.gold = n % 1000;
@@ -94,13 +97,28 @@ ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed)
     const long runde_us = 5 * e.us_pro_speichern + 1000;
     for (e.kills = 0; e.kills < kills; ++e.kills) {
         std::fflush(nullptr);
+        int bereit[2];
+        if (pipe(bereit) != 0) {
+            e.erster_fehler = "pipe failed";
+            break;
+        }
         pid_t pid = fork();
         if (pid < 0) {
             e.erster_fehler = "fork failed";
             break;
         }
-        if (pid == 0) kind(profile, naechster);
-        usleep(static_cast<useconds_t>(5000 + zufall() % (3 * runde_us)));
+        if (pid == 0) {
+            close(bereit[0]);
+            kind(profile, naechster, bereit[1]);
+        }
+        // the kill falls at a random moment of the stores, however long the child took to
+        // read the files on a busy machine (waiting at most ten seconds for it)
+        close(bereit[1]);
+        struct pollfd warte = {bereit[0], POLLIN, 0};
+        char c;
+        if (poll(&warte, 1, 10000) == 1 && read(bereit[0], &c, 1) == 1)
+            usleep(static_cast<useconds_t>(zufall() % (3 * runde_us)));
+        close(bereit[0]);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);

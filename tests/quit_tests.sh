@@ -82,8 +82,13 @@ one_run() {   # what, how
     x-gone) kill $xvfb_pid ;;
     logout) kill -s TERM $game_pid; kill $xvfb_pid ;;
   esac
+  # after a clean end on a signal the exit status is 128 + its number, as a shell expects
+  case $what in
+    SIGTERM) want="143" ;; SIGINT) want="130" ;; SIGHUP) want="129" ;;
+    x-gone) want="0" ;; logout) want="143 0" ;;
+  esac
   if wait_end; then
-    if [ $rc -ge 128 ]; then bad "$what: ended by signal $((rc - 128)) after $ms ms"
+    if [[ " $want " != *" $rc "* ]]; then bad "$what: exit $rc after $ms ms, expected $want"
     else ok; echo "$what: ended after $ms ms, exit $rc"; fi
   else
     bad "$what: still running after 2 s"

@@ -1,4 +1,6 @@
+#include "gfw_display.h"
 #include "gfw_error.h"
+#include "gfw_menu.h"
 #include "gfw_ini.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <tuple>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -376,4 +379,78 @@ TEST(GfwDebug, TheLogOpensWhenToldAndKeepsThePreviousRun)
     gfw_log_close();
 }
 
+}
+
+// Hostile values in the user's settings through the real start-up: each gives a log
+// line naming the setting and a sane value, never an abort, an overflow, or no texts.
+TEST(GfwSettings, HostileUserValuesFallBackOrAreClampedWithALogLine)
+{
+    struct Fall {
+        std::string ini;
+        std::string log;   // the setting the log line names; "" for a sound value
+        int breite = 800, hoehe = 600;
+        std::string render = "dx", sprache = "en";
+        int err_hundertstel = 900;
+        std::string bild = "zef_0002.png";
+    };
+    const std::string mb(1 << 20, 'x');
+    const Fall faelle[] = {
+        {"[gfwk]\nresolution = 1024x768\n", "resolution"},
+        {"[gfwk]\nresolution = 100000 100000\n", "resolution"},
+        {"[gfwk]\nresolution = 319 240\n", "resolution"},
+        {"[gfwk]\nresolution = 320 240\n", "", 320, 240},
+        {"[gfwk]\nresolution = 7680 4320\n", "", 7680, 4320},
+        {"[gfwk]\nresolution = 7680 4321\n", "resolution"},
+        {"[gfwk]\nrender = opengl\n", "render"},
+        {"[gfwk]\nrender = agl\n", "", 800, 600, "agl"},
+        {"[system]\nlanguage = xx\n", "language"},
+        {"[system]\nlanguage = " + mb + "\n", "language"},
+        {std::string("[system]\nlanguage = d\0e\n", 24), "language"},
+        {"[system]\nlanguage = ../data/zef.de\n", "language"},
+        {"[system]\nlanguage = de\n", "", 800, 600, "dx", "de"},
+        {"[screenshots]\ncounter = 2147483647\n", "counter", 800, 600, "dx", "en", 900, "zef_0001.png"},
+        {"[screenshots]\ncounter = 99999998\n", "", 800, 600, "dx", "en", 900, "zef_99999999.png"},
+        {"[gfwk_debug]\nconsole_err_timeout = 2147483647\n", "console_err_timeout", 800, 600, "dx", "en", 8640000},
+        {"[gfwk_debug]\nconsole_err_timeout = -2147483648\n", "console_err_timeout", 800, 600, "dx", "en", 300},
+        {"[gfwk_debug]\nconsole_show = 2\nloop_y = -2147483648\n", "loop_y"},
+        {"[gfwk]\nmsg_show_timeout = 2147483647\nmsg_num_lines = -1\n", "msg_show_timeout"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ini.substr(0, 60));
+        ZefHeadless h(ZEF_RUN_DIR, "en", true, f.ini);
+        h.frames(2);
+        gfw_config::push_config_state();
+        gfw_config::set_config_file("zef.ini");
+        const GfwDisplayChoice c = gfw_display_choice();
+        gfw_config::pop_config_state();
+        EXPECT_EQ(f.breite, c.width);
+        EXPECT_EQ(f.hoehe, c.height);
+        EXPECT_EQ(f.render, c.render);
+        EXPECT_EQ(f.sprache, ggfw_settings.language);
+        EXPECT_EQ(f.err_hundertstel, h.loop->console_err_timeout);
+        EXPECT_EQ(f.bild, gfw_take_screenshot());
+        std::string log;
+        for (const auto& l : ggfw_console) log += l.text + "\n";
+        const size_t stelle = log.find(f.log.empty() ? "setting [" : "] " + f.log + " = ");
+        EXPECT_EQ(f.log.empty(), stelle == std::string::npos) << log;
+    }
+}
+
+TEST(GfwPlatform, CalendarDatesOnlyFrom1970To9999)
+{
+    struct Fall {
+        int64_t s;
+        bool ok;
+        int tag, monat, jahr;
+    };
+    const Fall faelle[] = {{0, true, 1, 1, 1970},           {-1, false, 0, 0, 0},
+                           {1765000000, true, 6, 12, 2025}, {INT64_C(253402300799), true, 31, 12, 9999},
+                           {INT64_C(253402300800), false, 0, 0, 0}, {INT64_MAX, false, 0, 0, 0}};
+    for (const Fall& f : faelle) {
+        int tag = 0, monat = 0, jahr = 0;
+        EXPECT_EQ(f.ok, gfw_calendar_date(f.s, tag, monat, jahr)) << f.s;
+        if (f.ok) {
+            EXPECT_EQ(std::make_tuple(f.tag, f.monat, f.jahr), std::make_tuple(tag, monat, jahr)) << f.s;
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "zef_headless.h"
 #include "zef_feld.h"
 #include "zef_screens.h"
+#include "zef_test_basis.h"
 
 #include <gtest/gtest.h>
 #include <guichan/key.hpp>
@@ -18,6 +19,7 @@
 #include <guichan/widgets/imagebutton.hpp>
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -79,6 +81,35 @@ TEST_F(DialogTest, ScreenshotNumbersStartAtTwoAndKeepRising)
     EXPECT_TRUE(gfw_is_file(ggfw_settings.screenshot_dir + "zef_0003.png"));
     ASSERT_EQ(2u, ggfw_msg.recent.size());   // message 0 goes to the recent list by default
     EXPECT_NE(std::string::npos, ggfw_msg.recent.back().text.find("zef_0003.png"));
+}
+
+TEST_F(DialogTest, AScreenshotThatCannotBeSavedSaysSoAndChangesNothing)
+{
+    h->frames(2);
+    const std::string ordner = ggfw_settings.screenshot_dir;
+    const std::string kein_ordner = ordner.substr(0, ordner.size() - 1);
+    // a file where the folder should be (as a read-only user folder refuses it), then a full disk
+    for (bool platte_voll : {false, true}) {
+        SCOPED_TRACE(platte_voll);
+        if (!platte_voll) gfw_write_file_atomic(kein_ordner, "x");
+        else gfw_remove(kein_ordner);
+        {
+            std::unique_ptr<ZefVollePlatte> voll(platte_voll ? new ZefVollePlatte(100) : nullptr);
+            h->key(gcn::Key::PRINT_SCREEN);
+            h->frames(2);
+        }
+        auto* d = dynamic_cast<GfwDialog*>(h->loop->topDialog());
+        ASSERT_NE(nullptr, d);
+        EXPECT_NE(std::string::npos, d->getText().find(ggfw_string_mgr.getString(TXT_SCREENSHOT_FAILED)));
+        h->key(gcn::Key::ENTER);
+        h->frames(2);
+        EXPECT_FALSE(gfw_exists(ordner + "zef_0002.png"));
+        EXPECT_FALSE(gfw_exists(ordner + "zef_0002.tmp.png"));
+        EXPECT_FALSE(gfw_exists(ggfw_settings.user_ini_path()));   // the counter did not move
+    }
+    h->key(gcn::Key::PRINT_SCREEN);
+    h->frames(2);
+    EXPECT_TRUE(gfw_is_file(ordner + "zef_0002.png"));
 }
 
 TEST_F(DialogTest, MessageModesExpiryAndStoredChoice)

@@ -113,6 +113,7 @@ protected:
     {
         std::string name = gzef_aktueller_spieler.name;
         gzef_alle_spieler.clear();
+        zef_spieler_dateien_vergessen();   // the file itself, not what this run knows of it
         spieler_laden();
         return gzef_alle_spieler[name];
     }

@@ -291,8 +291,8 @@ TEST_F(KartenGeneratorTest, GoldenWorldWithEquipmentAndMonument)
     s.handschuhe = 16;   // clock maze monsters instead of clock monsters
     s.schwert = 5;
     s.bruch_aktiv = true;
-    gzef_unsterbliche["Berta"] = Unsterblicher{"Berta", 12, 1700000000, 5};
-    gzef_unsterbliche["Anton"] = Unsterblicher{"Anton", 9, 1600000000, 127};
+    gzef_unsterbliche["Berta"] = Unsterblicher{"Berta", 12, 1700000000, 5, ""};
+    gzef_unsterbliche["Anton"] = Unsterblicher{"Anton", 9, 1600000000, 127, ""};
     const Welt w = erzeugen(4711u);
     const char* erwartet =
         "#########################\n"
@@ -367,7 +367,7 @@ TEST_F(KartenGeneratorTest, AChosenMonumentAlwaysStandsBesideTheCave)
         gzef_aktueller_spieler = sp;
         gzef_unsterbliche.clear();
         const int n = 1 + static_cast<int>(daten() % 3);
-        for (int q = 0; q < n; ++q) gzef_unsterbliche["Held" + std::to_string(q)] = Unsterblicher{"Held" + std::to_string(q), 5, 1000, 3};
+        for (int q = 0; q < n; ++q) gzef_unsterbliche["Held" + std::to_string(q)] = Unsterblicher{"Held" + std::to_string(q), 5, 1000, 3, ""};
         gzef_denkmal = Unsterblicher();
         const Welt w = erzeugen(seed);
         std::string f = pruefen(gzef_karte, w, true);
@@ -519,7 +519,7 @@ TEST_F(KartenGeneratorTest, EveryWorldIsSoundAndConnected)
         const bool halle = daten() % 3 == 0;
         if (halle) {
             const int n = 1 + static_cast<int>(daten() % 3);
-            for (int q = 0; q < n; ++q) gzef_unsterbliche["Held" + std::to_string(q)] = Unsterblicher{"Held" + std::to_string(q), 5, 1000, 3};
+            for (int q = 0; q < n; ++q) gzef_unsterbliche["Held" + std::to_string(q)] = Unsterblicher{"Held" + std::to_string(q), 5, 1000, 3, ""};
         }
         const Welt w = erzeugen(static_cast<uint32_t>(s));
         notloesungen += w.notloesungen;

@@ -255,7 +255,7 @@ TEST_F(SpielerDatei, LoadingInsertsOnlyAbsentNames)
     schreiben(ruhmeshalle(), "[Alt]\nu1 = 7\nu2 = 100\nu3 = 3\n[Neu]\nu1 = 2\nu2 = 5\n[Kaputt]\nu2 = 5\n");
     gzef_alle_spieler["Anna"].name = "Anna";
     gzef_alle_spieler["Anna"].gold = 5;
-    gzef_unsterbliche["Alt"] = Unsterblicher{"Alt", 1, 1, 1};
+    gzef_unsterbliche["Alt"] = Unsterblicher{"Alt", 1, 1, 1, ""};
     spieler_laden();
     unsterbliche_laden();
     EXPECT_EQ(5, gzef_alle_spieler["Anna"].gold);
@@ -458,9 +458,11 @@ TEST_F(SpielerDatei, RetiringAKnownNameKeepsTheOlderEntryButRemovesTheProfile)
     EXPECT_EQ(5, gzef_unsterbliche["Cem"].level);
     EXPECT_EQ(1700000000, gzef_unsterbliche["Cem"].datum);
     EXPECT_EQ(0x45, gzef_unsterbliche["Cem"].quests);
+    // the new entry ends with the retirement's own record, the mark of the player file
+    const std::string halle = lesen(ruhmeshalle());
     EXPECT_EQ("[Anna]\nu1 = 9\nu2 = 1000\nu3 = 1\n\n[Ben]\nu1 = 4\nu2 = 2000\nu3 = 0\n\n"
-              "[Cem]\nu1 = 5\nu2 = 1700000000\nu3 = 69\n",
-              lesen(ruhmeshalle()));
+              "[Cem]\nu1 = 5\nu2 = 1700000000\nu3 = 69\nu4 = ",
+              halle.substr(0, halle.size() - 17));
 }
 
 TEST_F(SpielerDatei, DatesAfter2038StayInTheHallOfFameAndTheProfile)
@@ -522,7 +524,11 @@ TEST(SpielerNamen, RefusedAndAcceptedNames)
     EXPECT_EQ(ZEF_NAME_KEIN_UTF8, zef_name_pruefen("\xed\xa0\x80", 200, breite));
     EXPECT_EQ(ZEF_NAME_KEIN_UTF8, zef_name_pruefen("Anna\xc3", 200, breite));
     EXPECT_EQ(ZEF_NAME_KEIN_UTF8, zef_name_pruefen("\xf4\x90\x80\x80", 200, breite));
-    EXPECT_EQ(ZEF_NAME_OK, zef_name_pruefen("\xf0\x9f\x90\xb8", 200, breite));
+    // past U+FFFF the keyboard types '^' instead: neither may stand in a name
+    EXPECT_EQ(ZEF_NAME_OK, zef_name_pruefen("\xef\xbf\xbd", 200, breite));
+    EXPECT_EQ(ZEF_NAME_ZEICHEN, zef_name_pruefen("\xf0\x90\x80\x80", 200, breite));
+    EXPECT_EQ(ZEF_NAME_ZEICHEN, zef_name_pruefen("\xf0\x9f\x98\x80" "Emo", 200, breite));
+    EXPECT_EQ(ZEF_NAME_ZEICHEN, zef_name_pruefen("^Emo", 200, breite));
     EXPECT_EQ(ZEF_NAME_OK, zef_name_pruefen("Zwanzig Zeichen Name", 200, breite));
     EXPECT_EQ(ZEF_NAME_ZU_LANG, zef_name_pruefen("Einundzwanzig Zeichen", 200, breite));
     EXPECT_EQ(ZEF_NAME_OK, zef_name_pruefen("Einundzwanzig Zeichen", 200, nullptr));
@@ -606,30 +612,56 @@ TEST_F(SpielerDatei, KilledWhileRetiringThePlayerIsInExactlyOneFile)
     EXPECT_GT(e.mitten_im_schreiben, 0);   // the kills did hit writes
 }
 
-TEST_F(SpielerDatei, ARetiredProfileLeftInThePlayerFileIsDroppedOnlyWhenTheHallOfFameIsNewer)
+TEST_F(SpielerDatei, ARetiredProfileLeftInThePlayerFileIsDroppedOnlyByTheRetirementsOwnRecord)
 {
-    // as a kill between the two stores leaves them: the hall of fame written, the player file not
-    gfw_time_set_s(-1);
-    schreiben(datei(), "[Ida]\nb = 7\nd = 0\n[Jan]\nb = 3\nd = 0\n[Kai]\nb = 4\nd = 0\n");
-    gfw_make_dirs(ggfw_settings.user_root);
-    schreiben(ggfw_settings.user_ini_path(), "[aktuell]\nspieler = Ida\n");
-    const int64_t jetzt = gfw_time_s();
-    schreiben(ruhmeshalle(), "[Ida]\nu1 = 7\nu2 = " + std::to_string(jetzt + 1) + "\nu3 = 0\n[Jan]\nu1 = 2\nu2 = " +
-                                 std::to_string(jetzt + 1) + "\nu3 = 0\n[Kai]\nu1 = 4\nu2 = 1000\nu3 = 0\n");
+    // the retirement's store of the player file fails, as after a kill between the two
+    // stores; the fixed clock dates it years before the file, which no date rule survives
+    std::string profile = "[Ida]\nb = 7\nd = 0\n[Jan]\nb = 3\nd = 0\n";
+    for (int i = 0; i < 20; ++i) profile += "[Kind " + std::to_string(i) + "]\nb = 1\nd = 0\n";
+    schreiben(datei(), profile);
     spieler_laden();
-    EXPECT_EQ(0u, gzef_alle_spieler.count("Ida"));   // same name and level, retired after the last store
-    EXPECT_EQ(1u, gzef_alle_spieler.count("Jan"));   // another level: another player
-    EXPECT_EQ(1u, gzef_alle_spieler.count("Kai"));   // the file was stored after that retirement
-    EXPECT_TRUE(log_hat("player Ida retired"));
-    aktuellen_spieler_laden();
-    EXPECT_EQ("", gzef_aktueller_spieler.name);
-
-    // the next store leaves the retired player out of the file for good
-    gzef_aktueller_spieler = gzef_alle_spieler["Kai"];
-    spieler_speichern();
+    gzef_aktueller_spieler = gzef_alle_spieler["Ida"];
+    {
+        ZefVollePlatte voll(300);   // the hall of fame fits, the player file does not
+        unsterblich_machen();
+    }
+    EXPECT_EQ(profile, lesen(datei()));
+    // a hand-made entry of the same name and level, dated in the future, has no record
+    schreiben(ruhmeshalle(), lesen(ruhmeshalle()) + "[Jan]\nu1 = 3\nu2 = 99999999999\nu3 = 0\n");
     neustart();
     spieler_laden();
-    EXPECT_EQ(2u, gzef_alle_spieler.size());
+    EXPECT_EQ(0u, gzef_alle_spieler.count("Ida"));
+    EXPECT_EQ(1u, gzef_alle_spieler.count("Jan"));
+    EXPECT_TRUE(log_hat("player Ida retired"));
+
+    // the store that leaves her out keeps the file it replaces
+    gzef_aktueller_spieler = gzef_alle_spieler["Jan"];
+    spieler_speichern();
+    EXPECT_EQ(profile, lesen(datei() + ".bak"));
+    neustart();
+    spieler_laden();
+    EXPECT_EQ(21u, gzef_alle_spieler.size());
+}
+
+TEST_F(SpielerDatei, AStoreKeepsKeysItDoesNotKnowInTheirPlaces)
+{
+    std::string kopf;
+    for (int i = 0; i < 10000; ++i) kopf += "k" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+    schreiben(datei(), kopf + "[Anna]\nneu = 1\nb = 2\nzz = x y\nd = 10\n[Ben]\nb = 1\nd = 0\n");
+    spieler_laden();
+    gzef_aktueller_spieler = gzef_alle_spieler["Ben"];
+    spieler_speichern();
+    const std::string text = lesen(datei());
+    EXPECT_EQ(0u, text.find(kopf + "\n[Anna]\nneu = 1\nb = 2\nzz = x y\nc = 0\nd = 10.000000\ne = 0\n"));
+    EXPECT_FALSE(gfw_exists(datei() + ".bak"));   // nothing was dropped
+
+    // what a store cannot keep, a comment, goes into the copy
+    neustart();
+    schreiben(datei(), "# Anna's\n" + text);
+    spieler_laden();
+    gzef_aktueller_spieler = gzef_alle_spieler["Ben"];
+    spieler_speichern();
+    EXPECT_EQ("# Anna's\n" + text, lesen(datei() + ".bak"));
 }
 
 TEST_F(SpielerDatei, ARetirementWhoseHallOfFameCannotBeStoredKeepsTheProfile)

@@ -280,6 +280,21 @@ TEST(SpielerListe, EachLanguageLabelsTheListInItsOwnWords)
     reset_players();
 }
 
+TEST_F(MenueTest, ASecondClickOnTheSameSpotAfterAScreenChangeNeedsNoMouseMove)
+{
+    // "Choose player" stands at the same place on the main menu and on the player screen
+    spieler_anlegen("Anna");
+    h->click(25, 75);
+    h->frames(2);
+    auto* s = screen<SpielerMenue>(ZEF_SPIELERMENUE);
+    ASSERT_NE(nullptr, s);
+    ASSERT_NE(2, s->getModus());
+    h->display->input().pushMouse(25, 75, gcn::MouseInput::LEFT, gcn::MouseInput::PRESSED);
+    h->display->input().pushMouse(25, 75, gcn::MouseInput::LEFT, gcn::MouseInput::RELEASED);
+    h->frames(2);
+    EXPECT_EQ(2, s->getModus());
+}
+
 TEST_F(MenueTest, ChooseDeleteAndCancel)
 {
     spieler_anlegen("Anna");

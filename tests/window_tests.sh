@@ -53,7 +53,9 @@ if [ -z "$win" ]; then bad "window did not open: $(cat "$home/out.txt")"; exit 1
 title=$(xdotool getwindowname "$win")
 expected="$(grep '^999 ' "$RUN_DIR/data/zef.en.txt" | cut -c5-)2.1.0 - Allegro"
 [ "$title" = "$expected" ] && ok "window title '$title'" || bad "window title '$title', expected '$expected'"
-xdotool key Print; sleep 1
+xdotool key Print
+# the picture gets its name only when it is complete
+for i in $(seq 100); do [ -e "$root/screenshots/zef_0002.png" ] && break; sleep 0.1; done
 shot=$(ls "$root/screenshots/" 2>/dev/null | head -n 1)
 [ "$shot" = "zef_0002.png" ] && ok "Print Screen wrote $shot" || bad "no screenshot zef_0002.png (found '$shot')"
 grep -q "counter *= *2" "$root/user.ini" 2>/dev/null && ok "screenshot counter stored" || bad "screenshot counter not in user.ini"
@@ -140,6 +142,13 @@ wait $second_pid; rc=$?
   && cmp -s "$root/zef.log.1" "$home/log1_before" \
   && ok "the running copy's log is left alone" || bad "the second copy touched the running copy's log"
 rm -f "$root/zef_spieler.ini.tmpAbC123"
+# a second copy ended by SIGTERM while its refusal shows keeps its words and says how it ended
+(cd "$RUN_DIR" && exec timeout 20 ./zifferzwerg) >"$home/third.txt" 2>&1 &
+third_pid=$!
+[ -n "$(find_window '^Zifferzwerg$' $third_pid)" ] && kill -TERM $third_pid
+wait $third_pid; rc=$?
+[ $rc = 143 ] && grep -qi "already" "$home/third.txt" && ok "a second copy ended by SIGTERM exits 143 with its message" \
+  || bad "a second copy ended by SIGTERM: exit $rc, '$(head -n 1 "$home/third.txt")'"
 kill -0 $first_pid 2>/dev/null && ok "first copy keeps running" || bad "first copy ended"
 kill -9 $first_pid 2>/dev/null; wait $first_pid 2>/dev/null; game_pid=""
 

@@ -41,6 +41,7 @@ inline Spieler zef_gespeichert(const std::string& name)
 {
     std::map<std::string, Spieler> alle;
     alle.swap(gzef_alle_spieler);
+    zef_spieler_dateien_vergessen();   // read the file itself, not what this run knows of it
     spieler_laden();
     Spieler s = gzef_alle_spieler[name];
     alle.swap(gzef_alle_spieler);

@@ -85,6 +85,14 @@ std::vector<Shot> zef_alle_shots()
                          h.frames(2);
                          gfw_store_result(ggfw_settings.all_users_root + "zef_spieler.ini", true);
                      }});
+    // Print Screen where no picture can be saved (a file stands where the folder should be)
+    shots.push_back({"main_menu_screenshot_failed", [players](ZefHeadless& h) {
+                         players(h);
+                         const std::string ordner = ggfw_settings.screenshot_dir;
+                         gfw_write_file_atomic(ordner.substr(0, ordner.size() - 1), "x");
+                         h.key(gcn::Key::PRINT_SCREEN);
+                         h.frames(3);
+                     }});
     // M over the main menu: the speaker says the sound is off, then on again over the world
     shots.push_back({"sound_off", [players](ZefHeadless& h) {
                          players(h);
@@ -120,15 +128,18 @@ std::vector<Shot> zef_alle_shots()
                          m->namensFeld().setText("Léa Müller");
                          h.frames(3);
                      }});
-    shots.push_back({"players_name_refused", [selection](ZefHeadless& h) {
-                         SpielerMenue* m = selection(h);
-                         m->knopf("neu").pressIfEnabled();
-                         h.frames(2);
-                         m->namensFeld().setText("Anna");
-                         h.frames(2);
-                         h.key(gcn::Key::ENTER);
-                         h.frames(3);
-                     }});
+    auto name_eingeben = [selection](ZefHeadless& h, const char* name) {
+        SpielerMenue* m = selection(h);
+        m->knopf("neu").pressIfEnabled();
+        h.frames(2);
+        m->namensFeld().setText(name);
+        h.frames(2);
+        h.key(gcn::Key::ENTER);
+        h.frames(3);
+    };
+    shots.push_back({"players_name_refused", [name_eingeben](ZefHeadless& h) { name_eingeben(h, "Anna"); }});
+    // a sign the keyboard cannot hand on whole ('^' stands for it) is refused in words of its own
+    shots.push_back({"players_name_sign_refused", [name_eingeben](ZefHeadless& h) { name_eingeben(h, "^Emo"); }});
     shots.push_back({"players_delete_dialog", [selection](ZefHeadless& h) {
                          SpielerMenue* m = selection(h);
                          m->knopf("loeschen").pressIfEnabled();
@@ -243,6 +254,15 @@ std::vector<Shot> zef_alle_shots()
                          gzef_denkmal.name = "Zoé";
                          gzef_denkmal.datum = 1765000000;
                          gzef_denkmal.quests = 5;
+                         gzef_karte.setze_inhalt(gzef_karte.pos.i + 1, gzef_karte.pos.j, Denkmal);
+                         h.key(gcn::Key::RIGHT);
+                         h.frames(3);
+                     }});
+    // a hand-edited date that no calendar line can show is left out of the words
+    shots.push_back({"adventure_monument_no_date", [welt](ZefHeadless& h) {
+                         welt(h);
+                         gzef_denkmal.name = "Zoé";
+                         gzef_denkmal.datum = INT64_MAX;
                          gzef_karte.setze_inhalt(gzef_karte.pos.i + 1, gzef_karte.pos.j, Denkmal);
                          h.key(gcn::Key::RIGHT);
                          h.frames(3);

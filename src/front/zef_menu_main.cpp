@@ -2,6 +2,7 @@
 
 #include "gfw_display.h"
 #include "gfw_error.h"
+#include "gfw_platform.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
 #include "gui/gfw_graphics.h"
@@ -124,13 +125,10 @@ HauptMenue::HauptMenue()
     befriedungen_waehlen(gzef_alle_spieler, plaetze);
     static const int pos[3][2] = {{500, 60}, {30, 160}, {570, 450}};
     for (int s = 0; s < 3; ++s) {
-        if (plaetze[s].datum <= 0) continue;
-        time_t t = plaetze[s].datum;
-        struct tm d;
-        gmtime_r(&t, &d);
+        int tag, monat, jahr;
+        if (plaetze[s].datum <= 0 || !gfw_calendar_date(plaetze[s].datum, tag, monat, jahr)) continue;
         char zeile[512];
-        snprintf(zeile, sizeof zeile, text(TXT_BEFRIEDET_ZEILE), d.tm_mday, d.tm_mon + 1, d.tm_year + 1900,
-                 plaetze[s].name.c_str());
+        snprintf(zeile, sizeof zeile, text(TXT_BEFRIEDET_ZEILE), tag, monat, jahr, plaetze[s].name.c_str());
         boxen[s].setText(zeile);
         boxen[s].setEditable(false);
         boxen[s].setFocusable(false);

@@ -7,8 +7,12 @@
 
 #include <climits>
 #include <cmath>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 Spieler gzef_aktueller_spieler;
@@ -133,12 +137,54 @@ const Schluessel SCHLUESSEL[] = {
     {"b1", Art::Zahl, &Spieler::tempo, nullptr, Bereich::NichtNegativ},
 };
 
+const int ANZAHL_SCHLUESSEL = static_cast<int>(std::size(SCHLUESSEL));
+
+// The place of a key in SCHLUESSEL; -1 for a key this game does not know. The keys
+// are one or two bytes, so a table over two bytes finds each with one look.
+int schluessel_nummer(std::string_view key)
+{
+    static const std::vector<int8_t> tabelle = [] {
+        std::vector<int8_t> t(1 << 16, -1);
+        for (int i = 0; i < ANZAHL_SCHLUESSEL; ++i) {
+            std::string_view k = SCHLUESSEL[i].key;
+            t[static_cast<unsigned char>(k[0]) | (k.size() > 1 ? static_cast<unsigned char>(k[1]) << 8 : 0)] =
+                static_cast<int8_t>(i);
+        }
+        return t;
+    }();
+    if (key.empty() || key.size() > 2 || (key.size() == 2 && key[1] == '\0')) return -1;
+    return tabelle[static_cast<unsigned char>(key[0]) | (key.size() > 1 ? static_cast<unsigned char>(key[1]) << 8 : 0)];
+}
+
+// A mark of a file's content, so that a retirement can name the player file it was made from.
+std::string inhalt_marke(std::string_view text)
+{
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ text.size();
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    for (; i < text.size(); ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 0x100000001b3ULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
 // What this run knows about one of the two files.
 struct DateiZustand {
     std::string pfad;
     bool geladen = false;         // read completely at least once
-    bool sichern_noetig = false;  // the file held more than could be read: copy it before replacing it
+    bool sichern_noetig = false;  // the file held more than a store keeps: copy it before replacing it
     bool veraltet = false;        // the last store failed, memory is ahead of the file
+    std::string kennung;          // the file as this run last read or wrote it (gfw_file_identity)
+    std::string marke;            // the mark of that content
+    std::vector<std::pair<std::string, std::string>> kopf;   // keys above the first section, kept
 };
 
 DateiZustand spieler_zustand;
@@ -158,34 +204,57 @@ DateiZustand& zustand(DateiZustand& z, const std::string& pfad)
 
 enum class Lesen { Fehlt, Gelesen, Unlesbar };
 
-// abschnitte counts the section headers of the file and kaputt the lines the reader
-// could not use, so that a file that reads as less than it holds is noticed.
-Lesen datei_lesen(const std::string& pfad, GfwIniFile& ini, int& abschnitte, int& kaputt)
+// The parser's figures (ini.stats()) tell whether the file held more than could be read.
+Lesen datei_lesen(const std::string& pfad, GfwIniFile& ini, std::string& marke)
 {
     ini.clear();
-    abschnitte = kaputt = 0;
+    marke = inhalt_marke("");
     if (!gfw_exists(pfad)) return Lesen::Fehlt;
-    if (!ini.load(pfad)) return Lesen::Unlesbar;
-    abschnitte = ini.stats().header_lines;
-    kaputt = ini.stats().unusable_lines;
+    std::string text;
+    if (!gfw_read_file(pfad, text)) return Lesen::Unlesbar;
+    marke = inhalt_marke(text);
+    ini.parse(std::move(text));
+    if (ini.stats().repeated_sections > 0)
+        gfw_debug(1, 1, "%s: %d sections appear a second time, the first is [%s]; only their first place is read",
+                  pfad.c_str(), ini.stats().repeated_sections, ini.stats().first_repeated.c_str());
     return Lesen::Gelesen;
 }
 
-// Reads one section with the defaults of a missing key; false when it is no profile.
-bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s, bool& korrigiert)
+// Reads one section in one pass over its keys, with the defaults of a missing key;
+// false when it is no profile.
+bool abschnitt_lesen(const GfwIniFile& ini, const GfwIniFile::Section& abschnitt, Spieler& s, bool& korrigiert)
 {
     s = Spieler();
-    s.name = name;
+    s.name = abschnitt.name;
     korrigiert = false;
-    const GfwIniFile::Section* abschnitt = ini.section(name);
-    if (!abschnitt) return false;
-    for (const Schluessel& k : SCHLUESSEL) {
+    std::string_view werte[ANZAHL_SCHLUESSEL];
+    bool da[ANZAHL_SCHLUESSEL] = {};
+    int zuletzt = -1;
+    for (const GfwIniFile::Entry& e : abschnitt.entries) {
+        const std::string_view key = ini.text(e.key);
+        const int k = schluessel_nummer(key);
+        if (k < 0) {
+            s.fremde.push_back({zuletzt, std::string(key), std::string(ini.text(e.value))});
+            continue;
+        }
+        werte[k] = ini.text(e.value);
+        da[k] = true;
+        zuletzt = k;
+    }
+    for (int n = 0; n < ANZAHL_SCHLUESSEL; ++n) {
+        const Schluessel& k = SCHLUESSEL[n];
+        auto zahl = [&](int def) {
+            int v;
+            return da[n] && gfw_parse_int(werte[n], v) ? v : def;
+        };
         if (k.art == Art::Flag) {
-            s.*k.flag = ini.get_int(*abschnitt, k.key, 0) != 0;
+            s.*k.flag = zahl(0) != 0;
         } else if (k.art == Art::Datum) {
-            s.*k.datum = ini.get_int64(*abschnitt, k.key, 0);
+            int64_t v;
+            s.*k.datum = da[n] && gfw_parse_int64(werte[n], v) ? v : 0;
         } else if (k.art == Art::Punkte) {
-            double d = std::trunc(ini.get_float(*abschnitt, k.key, -1.0));
+            double f;
+            double d = std::trunc(da[n] && gfw_parse_float(werte[n], f) ? f : -1.0);
             if (d < 0) return false;
             // the game's rules never go past 999; more would trip the level-up check
             if (d > 999) {
@@ -194,7 +263,7 @@ bool abschnitt_lesen(const GfwIniFile& ini, const std::string& name, Spieler& s,
             }
             s.*k.zahl = static_cast<int>(d);
         } else {
-            int v = ini.get_int(*abschnitt, k.key, k.bereich == Bereich::Level ? -1 : 0);
+            int v = zahl(k.bereich == Bereich::Level ? -1 : 0);
             int lo = INT_MIN, hi = INT_MAX;
             switch (k.bereich) {
             case Bereich::Frei: break;
@@ -228,6 +297,7 @@ bool unsterblichen_lesen(const GfwIniFile& ini, const std::string& name, Unsterb
     u.level = ini.get_int(name, "u1", -1);
     u.datum = ini.get_int64(name, "u2", 0);
     u.quests = ini.get_int(name, "u3", 0);
+    u.spieler_datei = ini.get_string(name, "u4", "");
     // a date past 2038 that a 32-bit store turned negative is read back as the unsigned date it was
     if (u.datum < 0 && u.datum >= INT32_MIN) u.datum += INT64_C(1) << 32;
     return u.level >= 0 && u.datum >= 0;
@@ -265,7 +335,7 @@ bool sicherung_anlegen(const std::string& pfad)
     return true;
 }
 
-bool ini_speichern(DateiZustand& z, const GfwIniFile& ini)
+bool text_speichern(DateiZustand& z, const std::string& text)
 {
     ordner_anlegen(ggfw_settings.all_users_root);
     if (z.sichern_noetig) {
@@ -277,37 +347,65 @@ bool ini_speichern(DateiZustand& z, const GfwIniFile& ini)
         z.sichern_noetig = false;
     }
     std::string fehler;
-    const bool ok = ini.save(z.pfad, &fehler);
+    const bool ok = gfw_write_file_atomic(z.pfad, text, &fehler);
     if (!ok) {
         gfw_debug(0, 0, "%s", fehler.c_str());
         gfw_debug(0, 0, "%s was not stored; the previous file is kept and the changes stay in memory", z.pfad.c_str());
+    } else {
+        z.marke = inhalt_marke(text);
+        z.kennung = gfw_file_identity(z.pfad);
     }
     z.veraltet = !ok;
     gfw_store_result(z.pfad, ok);
     return ok;
 }
 
-void spieler_datei_schreiben()
+// The text of the player file in the ini form the reader takes: the kept keys above
+// the first section, then one section per profile, its known keys in file order and
+// the unknown ones after the key they followed.
+std::string spieler_text(const DateiZustand& z)
 {
-    DateiZustand& z = zustand(spieler_zustand, spieler_pfad());
-    GfwIniFile ini;
+    std::string text;
+    text.reserve(gzef_alle_spieler.size() * 320 + 64);
+    auto zeile = [&text](std::string_view key, std::string_view wert) {
+        text.append(key).append(" = ", 3).append(wert).append(1, '\n');
+    };
+    for (const auto& k : z.kopf) zeile(k.first, k.second);
     for (const auto& e : gzef_alle_spieler) {
         const Spieler& s = e.second;
         if (!GfwIniFile::writable_section_name(e.first)) {
             gfw_debug(0, 0, "a player name that the file cannot hold is not stored (%zu bytes)", e.first.size());
             continue;
         }
-        GfwIniFile::Section& abschnitt = ini.add_section(e.first);
-        abschnitt.entries.reserve(std::size(SCHLUESSEL));
-        for (const Schluessel& k : SCHLUESSEL) {
+        if (!text.empty()) text += '\n';
+        text.append(1, '[').append(e.first).append("]\n", 2);
+        auto fremde_nach = [&](int n) {
+            for (const ZefFremderSchluessel& f : s.fremde)
+                if (f.nach == n) zeile(f.key, f.value);
+        };
+        fremde_nach(-1);
+        for (int n = 0; n < ANZAHL_SCHLUESSEL; ++n) {
+            const Schluessel& k = SCHLUESSEL[n];
+            char buf[32];
+            char* ende = buf;
+            if (k.art == Art::Flag) *ende++ = s.*k.flag ? '1' : '0';
+            else if (k.art == Art::Datum) ende = std::to_chars(buf, buf + sizeof buf, s.*k.datum).ptr;
+            else ende = std::to_chars(buf, buf + sizeof buf, s.*k.zahl).ptr;
             // the points are whole, so the six decimals are always zeros; no locale can turn the dot into a comma
-            if (k.art == Art::Flag) ini.set(abschnitt, k.key, s.*k.flag ? "1" : "0");
-            else if (k.art == Art::Datum) ini.set(abschnitt, k.key, std::to_string(s.*k.datum));
-            else if (k.art == Art::Punkte) ini.set(abschnitt, k.key, std::to_string(s.*k.zahl) + ".000000");
-            else ini.set(abschnitt, k.key, std::to_string(s.*k.zahl));
+            if (k.art == Art::Punkte) ende = std::copy_n(".000000", 7, ende);
+            zeile(k.key, std::string_view(buf, static_cast<size_t>(ende - buf)));
+            if (!s.fremde.empty()) fremde_nach(n);
         }
     }
-    ini_speichern(z, ini);
+    // the reader takes a mark at the start for the file's own and drops it
+    if (text.compare(0, 3, "\xef\xbb\xbf") == 0) text.insert(0, "\xef\xbb\xbf");
+    return text;
+}
+
+void spieler_datei_schreiben()
+{
+    DateiZustand& z = zustand(spieler_zustand, spieler_pfad());
+    text_speichern(z, spieler_text(z));
 }
 
 bool unsterbliche_datei_schreiben()
@@ -322,30 +420,33 @@ bool unsterbliche_datei_schreiben()
         ini.set(e.first, "u1", std::to_string(e.second.level));
         ini.set(e.first, "u2", std::to_string(e.second.datum));
         ini.set(e.first, "u3", std::to_string(e.second.quests));
+        if (!e.second.spieler_datei.empty()) ini.set(e.first, "u4", e.second.spieler_datei);
     }
-    return ini_speichern(z, ini);
+    return text_speichern(z, ini.serialize());
 }
 
 // Retiring writes the hall of fame first and the player file second. A kill between
-// the two leaves the player in both files; such a profile is known by a hall-of-fame
-// entry of the same name and level that is not older than the player file's last
-// store, and it is left out when the file is read.
+// the two leaves the player in both files; such a profile is known by the retirement's
+// own record: its hall-of-fame entry names the player file it was made from, and the
+// player file is still that very file. Dates are not compared: the clock that dates a
+// retirement and the one that dates a file may disagree by a moment, and a date in a
+// hand-edited file proves nothing.
 class Ruhestand {
 public:
-    explicit Ruhestand(const std::string& spieler_datei) : datei_zeit(gfw_mtime_s(spieler_datei))
+    explicit Ruhestand(const std::string& spieler_marke) : marke(spieler_marke)
     {
         if (!halle.load(unsterbliche_pfad())) halle.clear();
     }
     bool zurueckgetreten(const Spieler& s) const
     {
         Unsterblicher u;
-        if (datei_zeit < 0 || !halle.has_section(s.name) || !unsterblichen_lesen(halle, s.name, u)) return false;
-        return u.level == s.level && u.datum >= datei_zeit;
+        if (!halle.has_section(s.name) || !unsterblichen_lesen(halle, s.name, u)) return false;
+        return !u.spieler_datei.empty() && u.spieler_datei == marke;
     }
 
 private:
     GfwIniFile halle;
-    int64_t datei_zeit;
+    std::string marke;
 };
 
 void ueber_ruhestand_berichten(const std::string& name)
@@ -366,11 +467,15 @@ void unsterbliche_erst_laden()
     if (!zustand(unsterbliche_zustand, unsterbliche_pfad()).geladen) unsterbliche_laden();
 }
 
-void ueber_fehlende_abschnitte_berichten(DateiZustand& z, int gelesen, int abschnitte, int kaputt)
+// A store writes what memory holds. When that is less than was read (a section that is
+// no profile, a broken line, a comment, a value brought into range, a profile left out,
+// a key the hall of fame does not know), the file is copied before it is replaced.
+void ueber_verluste_berichten(DateiZustand& z, const GfwIniParseStats& st, int gelesen, int geaendert)
 {
-    if (gelesen >= abschnitte && kaputt == 0) return;
-    gfw_debug(0, 0, "%s: %d of %d sections read, %d broken lines; a copy is kept before it is replaced",
-              z.pfad.c_str(), gelesen, abschnitte, kaputt);
+    if (gelesen >= st.header_lines && st.unusable_lines == 0 && st.comment_lines == 0 && geaendert == 0) return;
+    gfw_debug(0, 0, "%s: %d of %d sections read, %d broken lines, %d comments, %d entries changed or left out; "
+              "a copy is kept before it is replaced",
+              z.pfad.c_str(), gelesen, st.header_lines, st.unusable_lines, st.comment_lines, geaendert);
     z.sichern_noetig = true;
 }
 
@@ -379,30 +484,45 @@ void ueber_fehlende_abschnitte_berichten(DateiZustand& z, int gelesen, int absch
 void spieler_laden()
 {
     DateiZustand& z = zustand(spieler_zustand, spieler_pfad());
+    // Every store of this run rewrites the file from memory, and loading adds only names
+    // memory lacks: while the file is as this run last read or wrote it, memory holds all
+    // of it, and the menus that ask again do not read it again.
+    const std::string kennung = gfw_file_identity(z.pfad);
+    if (z.geladen && kennung == z.kennung) return;
     GfwIniFile ini;
-    int abschnitte, kaputt;
-    Lesen l = datei_lesen(z.pfad, ini, abschnitte, kaputt);
+    std::string marke;
+    Lesen l = datei_lesen(z.pfad, ini, marke);
     if (l == Lesen::Unlesbar) {
         gfw_debug(0, 0, "cannot read %s; going on with the profiles in memory", z.pfad.c_str());
         z.sichern_noetig = true;
         return;
     }
-    Ruhestand ruhestand(z.pfad);
-    int gelesen = 0;
-    for (const std::string& name : ini.sections()) {
-        Spieler s;
-        bool korrigiert;
-        if (!abschnitt_lesen(ini, name, s, korrigiert)) continue;
-        ++gelesen;
-        if (ruhestand.zurueckgetreten(s)) {
-            ueber_ruhestand_berichten(name);
+    Ruhestand ruhestand(marke);
+    int gelesen = 0, geaendert = 0;
+    z.kopf.clear();
+    for (const GfwIniFile::Section& a : ini.all_sections()) {
+        if (a.name.empty()) {
+            for (const GfwIniFile::Entry& e : a.entries) z.kopf.emplace_back(ini.text(e.key), ini.text(e.value));
             continue;
         }
-        if (gzef_alle_spieler.emplace(name, s).second && korrigiert)
-            gfw_debug(0, 0, "player %s: values out of range were corrected", name.c_str());
+        Spieler s;
+        bool korrigiert;
+        if (!abschnitt_lesen(ini, a, s, korrigiert)) continue;
+        ++gelesen;
+        if (ruhestand.zurueckgetreten(s)) {
+            ueber_ruhestand_berichten(a.name);
+            ++geaendert;
+            continue;
+        }
+        if (gzef_alle_spieler.emplace(a.name, std::move(s)).second && korrigiert) {
+            gfw_debug(0, 0, "player %s: values out of range were corrected", a.name.c_str());
+            ++geaendert;
+        }
     }
-    ueber_fehlende_abschnitte_berichten(z, gelesen, abschnitte, kaputt);
+    ueber_verluste_berichten(z, ini.stats(), gelesen, geaendert);
     z.geladen = true;
+    z.kennung = kennung;
+    z.marke = marke;
 }
 
 void aktuellen_spieler_laden()
@@ -412,27 +532,11 @@ void aktuellen_spieler_laden()
         gfw_debug(0, 0, "cannot read %s", ggfw_settings.user_ini_path().c_str());
     std::string name = user.get_string("aktuell", "spieler", "");
     if (name.empty()) return;
-
-    DateiZustand& z = zustand(spieler_zustand, spieler_pfad());
-    auto im_speicher = gzef_alle_spieler.find(name);
-    GfwIniFile ini;
-    int abschnitte, kaputt;
-    // after a failed store the file is behind: take the newer profile from memory
-    if (z.veraltet && im_speicher != gzef_alle_spieler.end()) {
-        gzef_aktueller_spieler = im_speicher->second;
-        return;
-    }
-    if (datei_lesen(z.pfad, ini, abschnitte, kaputt) == Lesen::Unlesbar) {
-        gfw_debug(0, 0, "cannot read %s", z.pfad.c_str());
-        z.sichern_noetig = true;
-        if (im_speicher != gzef_alle_spieler.end()) gzef_aktueller_spieler = im_speicher->second;
-        else gzef_aktueller_spieler = Spieler();
-        return;
-    }
-    Spieler s;
-    bool korrigiert;
-    if (ini.has_section(name) && abschnitt_lesen(ini, name, s, korrigiert) && !Ruhestand(z.pfad).zurueckgetreten(s))
-        gzef_aktueller_spieler = s;
+    // the profile comes from memory, which holds the file after one read (and is ahead
+    // of it after a failed store)
+    spieler_laden();
+    auto it = gzef_alle_spieler.find(name);
+    if (it != gzef_alle_spieler.end()) gzef_aktueller_spieler = it->second;
     else gzef_aktueller_spieler = Spieler();   // no such profile: nobody is chosen
 }
 
@@ -509,6 +613,7 @@ void unsterblich_machen()
     u.level = s.level;
     u.datum = gfw_time_s();
     u.quests = s.erledigte_quests;
+    u.spieler_datei = zustand(spieler_zustand, spieler_pfad()).marke;
     const Unsterblicher altes_denkmal = gzef_denkmal;
     gzef_denkmal = u;
     const bool neu = gzef_unsterbliche.emplace(u.name, u).second;
@@ -528,21 +633,26 @@ void unsterbliche_laden()
 {
     DateiZustand& z = zustand(unsterbliche_zustand, unsterbliche_pfad());
     GfwIniFile ini;
-    int abschnitte, kaputt;
-    Lesen l = datei_lesen(z.pfad, ini, abschnitte, kaputt);
+    std::string marke;
+    Lesen l = datei_lesen(z.pfad, ini, marke);
     if (l == Lesen::Unlesbar) {
         gfw_debug(0, 0, "cannot read %s; going on with the hall of fame in memory", z.pfad.c_str());
         z.sichern_noetig = true;
         return;
     }
-    int gelesen = 0;
-    for (const std::string& name : ini.sections()) {
+    int gelesen = 0, fremde = 0;
+    for (const GfwIniFile::Section& a : ini.all_sections()) {
+        // the hall of fame is small and rewritten from memory: keys it does not know go into the copy
+        for (const GfwIniFile::Entry& e : a.entries) {
+            const std::string_view k = ini.text(e.key);
+            if (a.name.empty() || (k != "u1" && k != "u2" && k != "u3" && k != "u4")) ++fremde;
+        }
         Unsterblicher u;
-        if (!unsterblichen_lesen(ini, name, u)) continue;
+        if (a.name.empty() || !unsterblichen_lesen(ini, a.name, u)) continue;
         ++gelesen;
-        gzef_unsterbliche.emplace(name, u);
+        gzef_unsterbliche.emplace(a.name, u);
     }
-    ueber_fehlende_abschnitte_berichten(z, gelesen, abschnitte, kaputt);
+    ueber_verluste_berichten(z, ini.stats(), gelesen, fremde);
     z.geladen = true;
 }
 
@@ -617,6 +727,11 @@ int zef_name_pruefen(const std::string& name, int max_breite_px, const std::func
         if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return ZEF_NAME_STEUERZEICHEN;
     for (unsigned cp : zeichen)
         if (cp == '[' || cp == ']') return ZEF_NAME_KLAMMER;
+    // The keyboard hands on only the first 65 536 characters and types '^' for any
+    // other (an emoji, say), and the font has none of them: such a name would be
+    // stored as something else than what was typed.
+    for (unsigned cp : zeichen)
+        if (cp == '^' || cp > 0xFFFF) return ZEF_NAME_ZEICHEN;
     if (zeichen.front() == '#') return ZEF_NAME_RAUTE;
     if (ist_leerzeichen(zeichen.front()) || ist_leerzeichen(zeichen.back())) return ZEF_NAME_RAND_LEER;
     if (breite && max_breite_px > 0 && breite(name) > max_breite_px) return ZEF_NAME_ZU_LANG;

@@ -5,6 +5,16 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+// A key of a profile that this game does not know (written by a later version, or by
+// hand). It stays with the profile and is written back after the known key it followed:
+// nach is that key's place in the file's key order, -1 before all of them.
+struct ZefFremderSchluessel {
+    int nach;
+    std::string key;
+    std::string value;
+};
 
 // One child's profile. Field order is the order of the player file.
 struct Spieler {
@@ -44,6 +54,7 @@ struct Spieler {
     int sprungfedern = 0;
     int quest_gegenstaende = 0;
     int tempo = 10;
+    std::vector<ZefFremderSchluessel> fremde;
 
     // equipment kinds: 0 ruestung, 1 helm, 2 schuhe, 3 schwert, 4 handschuhe, 5 beinschienen
     int ausruestung(int kind) const;
@@ -59,6 +70,10 @@ struct Unsterblicher {
     int level = 0;
     int64_t datum = 0;   // calendar seconds of the retirement
     int quests = 0;
+    // The retirement's own record (key u4): a mark of the player file that still held the
+    // profile. While the player file is still that very file, the store that removes the
+    // profile did not happen, and the profile is left out when it is read. Empty when unknown.
+    std::string spieler_datei;
 };
 
 extern Spieler gzef_aktueller_spieler;
@@ -99,6 +114,7 @@ enum ZefNameGrund {
     ZEF_NAME_RAUTE,            // starts with '#'
     ZEF_NAME_RAND_LEER,        // starts or ends with a blank
     ZEF_NAME_ZU_LANG,          // wider than max_breite_px
+    ZEF_NAME_ZEICHEN,          // a character the keyboard or the font cannot carry whole
 };
 
 // Checks a new player name. breite measures a text in pixels in the font of the

@@ -373,7 +373,10 @@ void SpielerMenue::namenPruefenUndAnlegen()
     if (gzef_unsterbliche.empty()) unsterbliche_laden();
     // names that would break the player file or not fit on screen are refused like a used one
     int grund = zef_name_pruefen(name, text_breite("LangerNamePlatzhalter"), text_breite);
-    int meldung = grund == ZEF_NAME_ZU_LANG ? TXT_NAME_ZU_LANG : grund != ZEF_NAME_OK ? TXT_NAME_UNGUELTIG : 0;
+    int meldung = grund == ZEF_NAME_ZU_LANG   ? TXT_NAME_ZU_LANG
+                  : grund == ZEF_NAME_ZEICHEN ? TXT_NAME_ZEICHEN
+                  : grund != ZEF_NAME_OK      ? TXT_NAME_UNGUELTIG
+                                              : 0;
     if (!meldung && (gzef_alle_spieler.count(name) || gzef_unsterbliche.count(name))) meldung = TXT_NAME_VERGEBEN;
     if (!meldung) {
         spieler_anlegen(name);

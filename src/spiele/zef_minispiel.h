@@ -52,7 +52,7 @@ public:
     int postenZahl() const { return anzahl; }
     const gcn::Label& postenText(int i) const { return wert_label[i]; }
 
-    static const int Breite = 440, Hoehe = 310, MaxPosten = 3;
+    static constexpr int Breite = 440, Hoehe = 310, MaxPosten = 3;
 
 private:
     gcn::Image* const* figuren = nullptr;

@@ -53,10 +53,8 @@ const char* const quest_pfade[7][5] = {
 
 int SpielfeldWidget::thema_nach_datum(int64_t t)
 {
-    time_t tt = static_cast<time_t>(t);
-    struct tm d;
-    gmtime_r(&tt, &d);
-    int monat = d.tm_mon + 1, tag = d.tm_mday;
+    int tag, monat, jahr;
+    if (!gfw_calendar_date(t, tag, monat, jahr)) return 0;
     if (monat == 12 || (monat == 1 && tag < 7)) return 6;
     if (monat >= 5 && monat <= 8) return 7;
     if ((monat == 3 && tag >= 20) || (monat == 4 && tag <= 15)) return 8;

@@ -233,9 +233,6 @@ void StartMenue::begegnung(int code)
 void StartMenue::denkmalZeigen()
 {
     const Unsterblicher& d = gzef_denkmal;
-    time_t t = d.datum;
-    struct tm tag;
-    gmtime_r(&t, &tag);
     char titel[512];
     snprintf(titel, sizeof titel, zef_text(TXT_DENKMAL_TITEL), d.name.c_str());
     std::string liste = d.name;
@@ -247,8 +244,10 @@ void StartMenue::denkmalZeigen()
         liste += ",";
     }
     char text[2048];
-    snprintf(text, sizeof text, zef_text(TXT_DENKMAL_TEXT), liste.c_str(), tag.tm_mday, tag.tm_mon + 1,
-             tag.tm_year + 1900, d.name.c_str());
+    int tag, monat, jahr;
+    if (gfw_calendar_date(d.datum, tag, monat, jahr))
+        snprintf(text, sizeof text, zef_text(TXT_DENKMAL_TEXT), liste.c_str(), tag, monat, jahr, d.name.c_str());
+    else snprintf(text, sizeof text, zef_text(TXT_DENKMAL_TEXT_OHNE_DATUM), liste.c_str(), d.name.c_str());
     auto* dlg = new GfwDialog(titel, text, zef_text(TXT_OK));
     dlg->setColor(gcn::Color(224, 172, 32));
     ggfw_game_loop->showDialog(dlg);
