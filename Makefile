@@ -5,7 +5,7 @@
 PACKAGES := cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libjpgalleg4-dev libx11-dev \
             liballeggl4-dev libguichan-dev libfreetype-dev fonts-sil-andika librsvg2-bin \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick \
-            clang libclang-rt-14-dev desktop-file-utils appstream man-db
+            clang libclang-rt-14-dev desktop-file-utils appstream man-db chromium
 BUILD := build
 JOBS ?= 2
 OUT ?= screens

@@ -280,6 +280,43 @@ bool gfw_commit_file(const std::string& tmp, const std::string& path, std::strin
     return true;
 }
 
+bool gfw_append_file(const std::string& path, const std::string& text, std::string* error)
+{
+    StoreRunning running;
+    auto fail = [&](const char* what) {
+        if (error) *error = std::string(what) + " " + path + ": " + strerror(errno);
+        return false;
+    };
+    int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot open");
+    std::string out;
+    struct stat st;
+    char last = '\n';
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
+    const std::string* data = &text;
+    if (last != '\n') {
+        out = '\n' + text;
+        data = &out;
+    }
+    bool ok = write_all(fd, data->data(), data->size());
+    int saved = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    errno = saved;
+    return ok || fail("cannot append to");
+}
+
+bool gfw_sync_file(const std::string& path)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = fdatasync(fd) == 0;
+    close(fd);
+    return ok;
+}
+
 int gfw_remove_stale_temp_files(const std::string& dir)
 {
     DIR* d = opendir(dir.empty() ? "." : dir.c_str());

@@ -54,6 +54,12 @@ bool gfw_write_file_atomic(const std::string& path, const std::string& data, std
 // Makes a finished temporary file the file at path: fsync, rename, fsync of the folder.
 // On failure the temporary file is removed, path stays as it was, and false is returned.
 bool gfw_commit_file(const std::string& tmp, const std::string& path, std::string* error = nullptr);
+// Adds text at the end of a file (made when missing) in one write, without a sync, so
+// it costs no more than a frame can spare. When the file's last line lacks its line feed
+// (a write cut short by a crash), one goes first, so the text starts a line of its own.
+bool gfw_append_file(const std::string& path, const std::string& text, std::string* error = nullptr);
+// Writes what the system still holds of a file to the disk.
+bool gfw_sync_file(const std::string& path);
 // Removes "<name>.tmp*" leftovers of interrupted writes in a folder; answers how many.
 int gfw_remove_stale_temp_files(const std::string& dir);
 // Case-insensitive lookup of a path whose exact spelling does not exist.

@@ -1,5 +1,6 @@
 #include "zef_screens.h"
 
+#include "zef_bericht_menue.h"
 #include "zef_credits.h"
 #include "zef_einstellungen.h"
 #include "zef_menu_main.h"
@@ -44,6 +45,7 @@ void zef_register_screens()
         {ZEF_START, create<StartMenue>, GFW_DELETE_OTHER_KINDS, true, false},
         {ZEF_INVENTAR, create<InventarMenue>, GFW_DELETE_OTHER_KINDS, false, false},
         {ZEF_QUEST, create<QuestMenue>, GFW_DELETE_NONE, false, false},
+        {ZEF_BERICHT, create<BerichtMenue>, GFW_DELETE_NONE, false, false},
         ZEF_SPIELE(ZEF_SPIEL_REGISTRIEREN)
     };
 #undef ZEF_SPIEL_REGISTRIEREN

@@ -25,7 +25,8 @@ enum ZefScreenId {
     ZEF_BRUCH = 18,
     ZEF_QUEST = 19,
     ZEF_ENDE = 20,
-    ZEF_EINSTELLUNGEN = 21
+    ZEF_EINSTELLUNGEN = 21,
+    ZEF_BERICHT = 22   // the parents' report
 };
 
 // Registers every screen with the menu handler: the menus, the world, and each game of

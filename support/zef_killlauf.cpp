@@ -3,6 +3,7 @@
 #include "gfw_ini.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "zef_historie_daten.h"
 #include "zef_spieler.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <vector>
 #include <poll.h>
@@ -46,14 +48,38 @@ int letzter_neuer()
     return k;
 }
 
-[[noreturn]] void kind(int profile, int erster, int bereit)
+// A small bound, so the child folds the history every few rounds and kills hit folds too.
+const size_t HISTORIE_GRENZE = 200;
+const int AUFGABEN_PRO_RUNDE = 20;
+
+std::string historie_ordner() { return ggfw_settings.all_users_root + "historie/"; }
+
+ZefEintrag aufgabe(int nummer)
+{
+    ZefEintrag e;
+    e.zeit = gfw_time_s();
+    e.spiel = "wall";
+    e.aufgabe = {ZefFertigkeit::Multiplikation, std::to_string(nummer), "56", nummer % 3 != 0, 2500};
+    return e;
+}
+
+[[noreturn]] void kind(int profile, int erster, int bereit, int erste_aufgabe, int melden)
 {
     gfw_time_set_s(-1);
     frisch_laden();
     // the files are read: from here on every moment falls into the stores
     if (write(bereit, "x", 1) != 1) _exit(1);
     close(bereit);
+    ZefHistorienDatei historie(historie_ordner(), stamm_name(0), HISTORIE_GRENZE);
+    int aufgabe_nr = erste_aufgabe;
     for (int n = erster;; ++n) {
+        for (int k = 0; k < AUFGABEN_PRO_RUNDE; ++k) {
+            if (!historie.anhaengen(aufgabe(aufgabe_nr))) _exit(3);
+            // the parent learns which appends returned
+            if (write(melden, &aufgabe_nr, sizeof aufgabe_nr) != sizeof aufgabe_nr) _exit(3);
+            ++aufgabe_nr;
+        }
+        historie.verdichtenWennNoetig(gfw_time_s());
         spieler_anlegen(neu_name(n));
         gzef_aktueller_spieler.gold = n % 1000;
         spieler_speichern();
@@ -68,6 +94,30 @@ void fehler(ZefKillErgebnis& e, int& zaehler, const std::string& was)
 {
     ++zaehler;
     if (e.erster_fehler.empty()) e.erster_fehler = "kill " + std::to_string(e.kills) + ": " + was;
+}
+
+// The tasks the history holds, folded days included, and whether the ones kept in full
+// are the newest ones in their order; -1 when they are not.
+int aufgaben_gelesen(const ZefHistorie& h)
+{
+    int n = 0;
+    for (const ZefTag& t : h.tage) n += t.anzahl;
+    for (const ZefEintrag& e : h.eintraege) {
+        if (std::atoi(e.aufgabe.aufgabe.c_str()) != n) return -1;
+        ++n;
+    }
+    return n;
+}
+
+long us_pro_anhaengen()
+{
+    ZefHistorienDatei probe(historie_ordner(), "Probe", HISTORIE_GRENZE);
+    probe.anhaengen(aufgabe(0));
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 1; i <= 1000; ++i) probe.anhaengen(aufgabe(i));
+    long us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+    probe.loeschen();
+    return us / 1000;
 }
 
 }  // namespace
@@ -91,14 +141,23 @@ ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed)
     e.us_pro_speichern =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count() / 10;
 
+    e.us_pro_anhaengen = us_pro_anhaengen();
+
     std::mt19937 zufall(seed);
-    int naechster = 0;
-    // one round of the child stores five files
-    const long runde_us = 5 * e.us_pro_speichern + 1000;
+    int naechster = 0, aufgaben = 0;
+    // one round of the child stores five files and appends twenty records
+    const long runde_us = 5 * e.us_pro_speichern + AUFGABEN_PRO_RUNDE * e.us_pro_anhaengen + 1000;
     for (e.kills = 0; e.kills < kills; ++e.kills) {
         std::fflush(nullptr);
-        int bereit[2];
+        // bereit: the child has read the files; rohr: each append that returned
+        int bereit[2], rohr[2];
         if (pipe(bereit) != 0) {
+            e.erster_fehler = "pipe failed";
+            break;
+        }
+        if (pipe(rohr) != 0) {
+            close(bereit[0]);
+            close(bereit[1]);
             e.erster_fehler = "pipe failed";
             break;
         }
@@ -109,8 +168,10 @@ ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed)
         }
         if (pid == 0) {
             close(bereit[0]);
-            kind(profile, naechster, bereit[1]);
+            close(rohr[0]);
+            kind(profile, naechster, bereit[1], aufgaben, rohr[1]);
         }
+        close(rohr[1]);
         // the kill falls at a random moment of the stores, however long the child took to
         // read the files on a busy machine (waiting at most ten seconds for it)
         close(bereit[1]);
@@ -122,9 +183,23 @@ ZefKillErgebnis zef_kill_lauf(int profile, int kills, uint32_t seed)
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        int nr, bestaetigt = aufgaben;
+        while (read(rohr[0], &nr, sizeof nr) == static_cast<ssize_t>(sizeof nr)) bestaetigt = nr + 1;
+        close(rohr[0]);
+        e.anhaengen += bestaetigt - aufgaben;
 
         // what the next start finds: leftovers of a write are removed, then the files are read
         if (gfw_remove_stale_temp_files(ordner) > 0) ++e.mitten_im_schreiben;
+        if (gfw_remove_stale_temp_files(historie_ordner()) > 0) ++e.im_verdichten;
+        // the child wrote with the real calendar, whatever the test set for this process
+        ZefHistorie h = ZefHistorienDatei(historie_ordner(), stamm_name(0), HISTORIE_GRENZE).laden(std::time(nullptr));
+        const int gelesen = aufgaben_gelesen(h);
+        e.zerrissen = h.bilanz.kaputt;
+        // every append that returned is there; the one under way may be there or not
+        if (gelesen < bestaetigt || gelesen > bestaetigt + 1 || h.bilanz.summe() > h.bilanz.kaputt)
+            fehler(e, e.aufgaben_verloren,
+                   "the history holds " + std::to_string(gelesen) + " tasks of " + std::to_string(bestaetigt));
+        aufgaben = std::max(gelesen, bestaetigt);
         GfwIniFile ini;
         ini.load(datei);
         for (const std::string& a : ini.sections())

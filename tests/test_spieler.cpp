@@ -608,7 +608,10 @@ TEST_F(SpielerDatei, KilledWhileRetiringThePlayerIsInExactlyOneFile)
     ZefKillErgebnis e = zef_kill_lauf(60, 50, 815);
     std::printf("[          ] %d kills, %d during a write, %d left a name in both files; one store takes %ld us\n", e.kills,
                 e.mitten_im_schreiben, e.doppelt, e.us_pro_speichern);
+    std::printf("[          ] %d appends to the history, %d lost, %d lines cut short, %d kills in a fold\n", e.anhaengen,
+                e.aufgaben_verloren, e.zerrissen, e.im_verdichten);
     EXPECT_TRUE(e.ok()) << e.erster_fehler;
+    EXPECT_GT(e.anhaengen, 0);
     EXPECT_GT(e.mitten_im_schreiben, 0);   // the kills did hit writes
 }
 

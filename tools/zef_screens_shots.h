@@ -43,5 +43,6 @@ ZEF_SPIELE(ZEF_SHOTS_DEKLARIEREN)
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
 void shots_einstellungen(std::vector<Shot>& shots);
+void shots_bericht(std::vector<Shot>& shots);
 
 #endif

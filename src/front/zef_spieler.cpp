@@ -4,6 +4,7 @@
 #include "gfw_ini.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "zef_historie_daten.h"
 
 #include <climits>
 #include <cmath>
@@ -583,6 +584,7 @@ void zweiten_spieler_speichern()
 void spieler_anlegen(const std::string& name)
 {
     spieler_erst_laden();
+    zef_historie_profil_neu(name);
     Spieler s;
     s.name = name;
     if (gzef_zweiter_spieler_wahl) gzef_zweiter_spieler = s;
@@ -595,10 +597,13 @@ void spieler_anlegen(const std::string& name)
 void spieler_loeschen()
 {
     spieler_erst_laden();
-    gzef_alle_spieler.erase(gzef_aktueller_spieler.name);
+    const std::string name = gzef_aktueller_spieler.name;
+    gzef_alle_spieler.erase(name);
     gzef_aktueller_spieler = Spieler();
     aktuellen_namen_speichern();
     spieler_datei_schreiben();
+    // while the profile is still in the file, so is its history
+    if (zef_spieler_datei_aktuell()) zef_historie_profil_geloescht(name);
 }
 
 void unsterblich_machen()

@@ -4,6 +4,7 @@
 #include "gfw_gameloop.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_bericht_menue.h"
 #include "zef_farben.h"
 #include "zef_karte.h"
 #include "zef_screens.h"
@@ -15,6 +16,7 @@
 #include <guichan/key.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iterator>
 
@@ -88,8 +90,9 @@ SpielerMenue::SpielerMenue() : list_box(&spieler_liste)
     setOpaque(true);
 
     struct K { gcn::PressButton* b; int t; };
-    for (K k : {K{&auswaehlen, TXT_AUSWAEHLEN}, K{&neu, TXT_NEU}, K{&loeschen, TXT_LOESCHEN}, K{&unsterblich, TXT_UNSTERBLICH},
-                K{&zurueck, TXT_ZURUECK}, K{&ok, TXT_OK}, K{&inventar, TXT_INVENTAR}}) {
+    for (K k : {K{&auswaehlen, TXT_AUSWAEHLEN}, K{&neu, TXT_NEU}, K{&loeschen, TXT_LOESCHEN},
+                K{&unsterblich, TXT_UNSTERBLICH}, K{&zurueck, TXT_ZURUECK}, K{&ok, TXT_OK}, K{&inventar, TXT_INVENTAR},
+                K{&bericht, TXT_BERICHT_KNOPF}}) {
         k.b->setCaption(text(k.t));
         k.b->adjustSize();
         k.b->setBaseColor(ggfw_settings.button_color);
@@ -153,6 +156,10 @@ SpielerMenue::SpielerMenue() : list_box(&spieler_liste)
     scroll.setHorizontalScrollPolicy(gcn::ScrollArea::SHOW_NEVER);
     add(&scroll, 20 + auswaehlen.getWidth() + 10, 70);
     scroll.setVisible(false);
+    // the grown-ups' report stands beside the list, for the player chosen
+    add(&bericht, std::min(scroll.getX() + scroll.getWidth() + 15, W - bericht.getWidth() - 10), 70);
+    bericht.setEnabled(false);
+    if (gzef_zweiter_spieler_wahl) bericht.setVisible(false);
 }
 
 SpielerMenue::~SpielerMenue() { list_box.removeSelectionListener(this); }
@@ -165,6 +172,7 @@ gcn::PressButton& SpielerMenue::knopf(const std::string& was)
     if (was == "unsterblich") return unsterblich;
     if (was == "zurueck") return zurueck;
     if (was == "inventar") return inventar;
+    if (was == "bericht") return bericht;
     return ok;
 }
 
@@ -224,6 +232,7 @@ void SpielerMenue::logic()
         ok.setEnabled(hat_text);
         if (!gzef_zweiter_spieler_wahl) inventar.setEnabled(hat_text);
     }
+    berichtErlaubt();
     gcn::Container::logic();
 }
 
@@ -252,6 +261,9 @@ void SpielerMenue::keyPressed(gcn::KeyEvent& event)
     if (key == gcn::Key::ESCAPE) b = &zurueck;
     else if (key == gcn::Key::ENTER) b = &ok;
     else if (key == 'i' && !name_eingabe.isFocused()) b = &inventar;
+    else if (!name_eingabe.isFocused() && key < 128 &&
+             key == std::tolower(static_cast<unsigned char>(text(TXT_BERICHT_KNOPF)[0])))
+        b = &bericht;
     if (b) {
         if (b->pressIfEnabled()) event.consume();
         return;
@@ -329,6 +341,8 @@ void SpielerMenue::action(const gcn::ActionEvent& event)
         }
     } else if (q == &inventar) {
         ggfw_menu_handler.callMenu(ZEF_INVENTAR);
+    } else if (q == &bericht) {
+        ggfw_game_loop->showDialog(new ZefErwachsenenDialog(zef_erwachsenen_seed()));
     } else if (q == &unsterblich) {
         ggfw_game_loop->showDialog(new ZefUnsterblichDialog(this));
     } else if (q == &zurueck) {
@@ -340,6 +354,11 @@ void SpielerMenue::action(const gcn::ActionEvent& event)
             ggfw_menu_handler.returnMenu();
         }
     }
+}
+
+void SpielerMenue::berichtErlaubt()
+{
+    bericht.setEnabled(modus == 4 && !gzef_zweiter_spieler_wahl && !gzef_aktueller_spieler.name.empty());
 }
 
 void SpielerMenue::waehlen(int k)

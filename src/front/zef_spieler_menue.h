@@ -73,12 +73,13 @@ private:
     void namenPruefenUndAnlegen();
     void waehlen(int k);
     void gewaehlt(int k);
+    void berichtErlaubt();
 
     int modus = 0;
     // the arrow keys only mark a row of the list; Enter chooses it
     bool nur_markieren = false;
     SpielerList spieler_liste;
-    gcn::PressButton auswaehlen, neu, loeschen, unsterblich, zurueck, ok, inventar;
+    gcn::PressButton auswaehlen, neu, loeschen, unsterblich, zurueck, ok, inventar, bericht;
     gcn::Label name_frage, aktueller_label, name_label, hinweis_label;
     gcn::StyledTextField name_eingabe;
     gcn::ListBox list_box;
