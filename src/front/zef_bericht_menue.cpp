@@ -255,7 +255,7 @@ void BerichtMenue::seiteKoennen()
     x[0] = RAND;
     x[1] = x[0] + name_b + abstand;
     for (int c = 1; c < 5; ++c) x[c + 1] = x[c] + spalte_b[c - 1] + abstand;
-    const int zeile_h = 38, y0 = 8;
+    const int zeile_h = 37, y0 = 8;
     label(p, zef_text(TXT_BERICHT_SPALTE_FERTIGKEIT), x[0], y0)->setForegroundColor(BLASS);
     for (int c = 0; c < 4; ++c) {
         gcn::Label* l = label(p, zef_text(spalten_texte[c]), 0, y0);
