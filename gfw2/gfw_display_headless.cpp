@@ -63,6 +63,7 @@ void GfwDisplayHeadless::setDesktop(int w, int h)
 
 bool GfwDisplayHeadless::applyWindow(int out_w, int out_h, bool)
 {
+    if (out_w > refuse_w || out_h > refuse_h) return false;
     if (shown) destroy_bitmap(shown);
     shown = create_bitmap_ex(32, out_w, out_h);
     if (!shown) return false;

@@ -54,6 +54,12 @@ public:
     BITMAP* getShown() { return shown; }
     // The desktop a window or the full screen is fitted to (1920 x 1080 unless set).
     void setDesktop(int w, int h);
+    // Windows wider or taller than this are refused, as a display short of memory does.
+    void refuseLargerThan(int w, int h)
+    {
+        refuse_w = w;
+        refuse_h = h;
+    }
     int framesPresented() const { return frames; }
     // Loads the fonts named in a configuration-free way (tests).
     void setFonts(gcn::Font* def, gcn::Font* sys, gcn::Font* overlay);
@@ -63,6 +69,7 @@ private:
     BITMAP* buffer = nullptr;
     BITMAP* shown = nullptr;
     int desk_w = 1920, desk_h = 1080;
+    int refuse_w = 1 << 30, refuse_h = 1 << 30;
     gcn::AlphaImageLoader* image_loader = nullptr;
     gcn::AlphaGraphics* graphics = nullptr;
     GfwQueueInput* queue_input = nullptr;

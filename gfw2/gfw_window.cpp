@@ -10,20 +10,12 @@
 #include <string>
 
 namespace {
-// Smaller, and a child cannot read the texts; larger than the largest screens sold.
+// Smaller, and a child cannot read the texts; larger, and the X server refuses the window
+// or the frame buffer takes more memory than a family computer has.
 const int MIN_W = 320, MIN_H = 240, MAX_W = 7680, MAX_H = 4320;
-
-// A value as a log line may quote it: short, and without control characters.
-std::string quoted(const std::string& value)
-{
-    std::string out = value.substr(0, 40);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-    return value.size() > out.size() ? out + "..." : out;
 }
 
-// "width height" within the bounds; false for anything else.
-bool read_size(const std::string& text, int& w, int& h)
+bool gfw_read_size(const std::string& text, int& w, int& h)
 {
     const char* p = text.c_str();
     char* end = nullptr;
@@ -38,6 +30,11 @@ bool read_size(const std::string& text, int& w, int& h)
     h = static_cast<int>(b);
     return true;
 }
+
+void gfw_log_bad_size(const char* key, const std::string& text, int w, int h)
+{
+    gfw_debug(0, 0, "setting [gfwk] %s = %s is not a width from %d to %d and a height from %d to %d; %d %d is used", key,
+              gfw_log_text(text).c_str(), MIN_W, MAX_W, MIN_H, MAX_H, w, h);
 }
 
 GfwWindowSetting gfw_window_setting_read(int frame_w, int frame_h)
@@ -46,9 +43,7 @@ GfwWindowSetting gfw_window_setting_read(int frame_w, int frame_h)
     gfw_config::override_config_file(ggfw_settings.user_ini_path());
     if (gfw_config::has_key("gfwk", "window_size")) {
         const std::string text = gfw_config::get_string("gfwk", "window_size", "");
-        if (!read_size(text, s.width, s.height))
-            gfw_debug(0, 0, "setting [gfwk] window_size = %s is not a width from %d to %d and a height from %d to %d; %d %d is used",
-                      quoted(text).c_str(), MIN_W, MAX_W, MIN_H, MAX_H, s.width, s.height);
+        if (!gfw_read_size(text, s.width, s.height)) gfw_log_bad_size("window_size", text, s.width, s.height);
     }
     // full screen was window mode 0 before it had a key of its own
     const int old_full = gfw_config::get_int("gfwk", "window_mode", 1) == 0 ? 1 : 0;
@@ -58,7 +53,7 @@ GfwWindowSetting gfw_window_setting_read(int frame_w, int frame_h)
             s.fullscreen = text == "1";
         else {
             s.fullscreen = old_full;
-            gfw_debug(0, 0, "setting [gfwk] fullscreen = %s is neither 0 nor 1; %d is used", quoted(text).c_str(), old_full);
+            gfw_debug(0, 0, "setting [gfwk] fullscreen = %s is neither 0 nor 1; %d is used", gfw_log_text(text).c_str(), old_full);
         }
     } else {
         s.fullscreen = old_full;

@@ -6,6 +6,7 @@
 // The choice lives in the user ini: [gfwk] window_size = "width height" and
 // fullscreen = 0 or 1 (without that key, window_mode = 0 means full screen).
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct GfwWindowSetting {
         return width == o.width && height == o.height && fullscreen == o.fullscreen;
     }
 };
+
+// "width height" from 320 x 240 to 7680 x 4320; false for anything else.
+bool gfw_read_size(const std::string& text, int& w, int& h);
+// The log line for a size setting that cannot be used, and the size used instead.
+void gfw_log_bad_size(const char* key, const std::string& text, int w, int h);
 
 // The setting in the user ini, then the program ini; a value that cannot be used is
 // logged and the default taken.
