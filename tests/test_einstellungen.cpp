@@ -199,6 +199,34 @@ TEST(Fenster, AClickWhereTheButtonIsSeenPressesIt)
     }
 }
 
+// A size the display refuses: the frame at its own size, a line in the log, and the
+// setting kept before stays; what it still takes is shown and kept.
+TEST(Fenster, ARefusedSizeShowsTheFrameAndKeepsTheSettingBefore)
+{
+    ZefHeadless h(ZEF_RUN_DIR);
+    h.display->setDesktop(1920, 1080);
+    h.display->refuseLargerThan(1200, 900);
+    struct Fall {
+        GfwWindowSetting gewollt;
+        bool angenommen;
+        GfwWindowSetting gezeigt, behalten;
+    } faelle[] = {
+        {{1200, 900, false}, true, {1200, 900, false}, {1200, 900, false}},
+        // too large for the desktop: the largest that fits, the wish kept for a larger one
+        {{1600, 1200, false}, true, {1200, 900, false}, {1600, 1200, false}},
+        {{1200, 900, true}, false, {800, 600, false}, {1600, 1200, false}},
+        {{800, 600, false}, true, {800, 600, false}, {800, 600, false}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.angenommen, gfw_window_choose(f.gewollt)) << f.gewollt.width;
+        EXPECT_EQ(f.gezeigt, h.display->windowShown()) << f.gewollt.width;
+        EXPECT_EQ(f.behalten, gfw_window_setting_read(800, 600)) << f.gewollt.width;
+    }
+    std::string log;
+    gfw_read_file(ggfw_settings.log_file_path, log);
+    EXPECT_NE(log.find("the display refuses a full screen of 1920x1080; a window of 800x600 is used"), std::string::npos) << log;
+}
+
 // Every widget a child can press in a screen: visible, enabled and focusable.
 void knoepfe(gcn::Widget* w, std::set<gcn::Widget*>& out)
 {
@@ -207,34 +235,44 @@ void knoepfe(gcn::Widget* w, std::set<gcn::Widget*>& out)
     for (gcn::Widget* c : gfw_children(w)) knoepfe(c, out);
 }
 
-// By keys alone: S opens the settings, the arrows reach every choice from the first
-// focus, Enter chooses, and a new language shows at once and stays.
-TEST(EinstellungenMenue, EveryChoiceByKeysAndTheLanguageAtOnce)
+// The settings, opened from the main menu by S.
+EinstellungsMenue* einstellungen(ZefHeadless& h)
 {
     zef_spieler_vergessen();
-    ZefHeadless h(ZEF_RUN_DIR);
     h.frames(2);
     h.key('s');
     h.frames(2);
-    auto* m = dynamic_cast<EinstellungsMenue*>(ggfw_menu_handler.instance(ZEF_EINSTELLUNGEN));
-    ASSERT_NE(m, nullptr);
-    ASSERT_TRUE(m->spracheKnopf("en").isFocused());
-    std::set<gcn::Widget*> alle, erreicht = {&m->spracheKnopf("en")};
-    knoepfe(m, alle);
-    std::vector<gcn::Widget*> offen(erreicht.begin(), erreicht.end());
-    while (!offen.empty()) {
-        gcn::Widget* von = offen.back();
-        offen.pop_back();
-        for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-            von->requestFocus();
-            gfw_focus_step(m, dx, dy);
-            gcn::Widget* f = m->_getFocusHandler()->getFocused();
-            if (erreicht.insert(f).second) offen.push_back(f);
-        }
-    }
-    EXPECT_EQ(alle, erreicht);
-    EXPECT_EQ(13u, alle.size());   // 3 languages, on and off, 2 x 2 volume keys, 2 sizes and full screen, back
+    return dynamic_cast<EinstellungsMenue*>(ggfw_menu_handler.instance(ZEF_EINSTELLUNGEN));
+}
 
+// By keys alone, in every language: S opens the settings, the arrows reach every choice
+// from the first focus, Enter chooses, and a new language shows at once and stays.
+TEST(EinstellungenMenue, EveryChoiceByKeysAndTheLanguageAtOnce)
+{
+    for (const char* sprache : {"de", "fr", "en"}) {
+        ZefHeadless h(ZEF_RUN_DIR, sprache);
+        EinstellungsMenue* m = einstellungen(h);
+        ASSERT_NE(m, nullptr) << sprache;
+        ASSERT_TRUE(m->spracheKnopf(sprache).isFocused()) << sprache;
+        std::set<gcn::Widget*> alle, erreicht = {&m->spracheKnopf(sprache)};
+        knoepfe(m, alle);
+        std::vector<gcn::Widget*> offen(erreicht.begin(), erreicht.end());
+        while (!offen.empty()) {
+            gcn::Widget* von = offen.back();
+            offen.pop_back();
+            for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                von->requestFocus();
+                gfw_focus_step(m, dx, dy);
+                gcn::Widget* f = m->_getFocusHandler()->getFocused();
+                if (erreicht.insert(f).second) offen.push_back(f);
+            }
+        }
+        EXPECT_EQ(alle, erreicht) << sprache;
+        EXPECT_EQ(13u, alle.size()) << sprache;   // 3 languages, on and off, 2 x 2 volume keys, 2 sizes and full screen, back
+    }
+    ZefHeadless h(ZEF_RUN_DIR);
+    EinstellungsMenue* m = einstellungen(h);
+    ASSERT_NE(m, nullptr);
     for (gcn::Widget* w : {static_cast<gcn::Widget*>(&m->lauterKnopf(0)), static_cast<gcn::Widget*>(&m->groesseKnopf(1)),
                            static_cast<gcn::Widget*>(&m->spracheKnopf("fr"))}) {
         w->requestFocus();
