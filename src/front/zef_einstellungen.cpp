@@ -144,8 +144,8 @@ void EinstellungsMenue::beschriften()
     setze(titel, TXT_EINSTELLUNGEN, 80, 22);
     setze(sprache_titel, TXT_EINST_SPRACHE, TITEL_X, 96);
     setze(ton_titel, TXT_EINST_TON, TITEL_X, 188);
-    setze(lautstaerke_titel[0], TXT_EINST_GERAEUSCHE, TITEL_X + 20, 246);
-    setze(lautstaerke_titel[1], TXT_EINST_MUSIK, TITEL_X + 20, 296);
+    setze(lautstaerke_titel[0], TXT_EINST_GERAEUSCHE, TITEL_X + 20, 244);
+    setze(lautstaerke_titel[1], TXT_EINST_MUSIK, TITEL_X + 20, 300);
     setze(fenster_titel, TXT_EINST_FENSTER, TITEL_X, 364);
 
     std::vector<gcn::Widget*> zeile;
@@ -167,7 +167,7 @@ void EinstellungsMenue::beschriften()
             b->adjustSize();
             b->setWidth(std::max(b->getWidth() + 16, b->getHeight()));
         }
-        reihe(*this, {&leiser[k], &balken[k], &lauter[k]}, 240 + 50 * k);
+        reihe(*this, {&leiser[k], &balken[k], &lauter[k]}, 238 + 56 * k);
         balken[k].setY(leiser[k].getY() + (leiser[k].getHeight() - balken[k].getHeight()) / 2);
     }
     zeile.clear();
