@@ -86,3 +86,30 @@ static void BM_LongNameInALabel(benchmark::State& state)
     state.SetLabel("draw a name of this many characters into a 390 pixel label");
 }
 BENCHMARK(BM_LongNameInALabel)->Arg(20)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A screen switch as the child sees it: the step that builds the new screen also draws
+// it. From the main menu with one player; the way back is not timed.
+static void BM_ScreenSwitchFromMainMenu(benchmark::State& state)
+{
+    ZefHeadless h(ZEF_RUN_DIR);
+    h.frames(2);
+    spieler_anlegen("Bench");
+    ggfw_random.seed_mt(7);
+    const int ziel = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        if (ziel == ZEF_START) gzef_karte.zuruecksetzen();   // as the menu's Play does
+        ggfw_menu_handler.callMenu(ziel);
+        h.loop->step();
+        state.PauseTiming();
+        if (!h.loop->lastDrew()) state.SkipWithError("the new screen was not drawn in its step");
+        ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
+        h.loop->step();
+        state.ResumeTiming();
+    }
+    gzef_alle_spieler.clear();
+    gzef_aktueller_spieler = Spieler();
+    state.SetLabel(ziel == ZEF_START          ? "to the adventure"
+                       : ziel == ZEF_INVENTAR ? "to the inventory"
+                                              : "to the castle, with its rules");
+}
+BENCHMARK(BM_ScreenSwitchFromMainMenu)->Arg(ZEF_START)->Arg(ZEF_INVENTAR)->Arg(ZEF_BURG)->Unit(benchmark::kMillisecond);

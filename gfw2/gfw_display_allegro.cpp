@@ -18,12 +18,21 @@
 
 extern void (*gfw_message_box_hook)(const char*);
 
+// Allegro's X driver exports this but declares it in no header. Without it a picture
+// waits in Xlib's buffer until the driver's own thread flushes, up to 10 ms later; it
+// sends the buffer and waits until the server has it (nothing when there is no X
+// connection).
+extern "C" void _xwin_flush_buffers(void);
+
 static void allegro_box(const char* msg) { allegro_message("%s\n", msg); }
 
 GfwDisplayAllegro::~GfwDisplayAllegro()
 {
     ggfw_sound.release(&sound);
-    if (input) gfw_mouse_recording(false);
+    if (input) {
+        gfw_mouse_recording(false);
+        gfw_keys_wake_loop(false);
+    }
     if (buffer) destroy_bitmap(buffer);
     if (gcn::Image::getImageLoader() == image_loader) gcn::Image::setImageLoader(nullptr);
     delete image_loader;
@@ -86,6 +95,7 @@ void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
     input->setRecordedMouse(true);
     input->setMouseScale(&scaler);
     gfw_mouse_recording(true);
+    gfw_keys_wake_loop(true);
 }
 
 void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key_repeat)
@@ -209,6 +219,8 @@ void GfwDisplayAllegro::present()
         blit(p, screen, 0, 0, scaler.pictureX(), scaler.pictureY(), p->w, p->h);
     else
         blit(buffer, screen, 0, 0, 0, 0, frame_w, frame_h);
+    // the loop draws only after a change: the child is waiting for this picture
+    _xwin_flush_buffers();
 }
 
 bool GfwDisplayAllegro::saveScreenshot(const std::string& path)

@@ -21,31 +21,48 @@
 #include <guichan/input.hpp>
 #include <guichan/key.hpp>
 
+#include <atomic>
 #include <cstdio>
 
 GfwGameLoop* ggfw_game_loop = nullptr;
 
 namespace {
-// Shared with Allegro's timer thread: only incremented there.
-volatile int pending_ticks = 0;
-volatile int seconds_counter = 0;
+// Ticks and seconds are counted on the game thread (tests add their own).
+int pending_ticks = 0;
+int seconds_counter = 0;
 volatile int close_flag = 0;
+// Wishes from any thread.
+std::atomic<bool> redraw_asked{false};
+std::atomic<long> animate_until{0};
 
-void tick_callback()
+void close_callback()
 {
-    ++pending_ticks;
-    gfw_tick_signal();
+    close_flag = 1;
+    gfw_wake_signal();
 }
-END_OF_FUNCTION(tick_callback)
-void second_callback() { ++seconds_counter; }
-END_OF_FUNCTION(second_callback)
-void close_callback() { close_flag = 1; }
 }
 
 void GfwGameLoop::addPendingTicks(int n) { pending_ticks += n; }
 int GfwGameLoop::pendingTicks() { return pending_ticks; }
-void GfwGameLoop::requestClose() { close_flag = 1; }
+void GfwGameLoop::requestClose()
+{
+    close_flag = 1;
+    gfw_wake_signal();
+}
 void GfwGameLoop::countSecond() { ++seconds_counter; }
+
+void GfwGameLoop::requestRedraw()
+{
+    redraw_asked = true;
+    gfw_wake_signal();
+}
+
+void GfwGameLoop::animateUntil(long ms)
+{
+    long before = animate_until.load();
+    while (before < ms && !animate_until.compare_exchange_weak(before, ms)) continue;
+    gfw_wake_signal();
+}
 
 GfwGameLoop::GfwGameLoop(GfwMenuHandlerIfc* mh, GfwLoopGameIfc* g) : menu_handler(mh), game(g)
 {
@@ -77,14 +94,10 @@ void GfwGameLoop::init()
     normal_fps = gfw_config::get_int_in("gfwk_timers", "normal_fps", normal_fps, 0, 1000);
     pending_ticks = 0;
     seconds_counter = 0;
-    if (manual_ticks) return;
-    LOCK_VARIABLE(pending_ticks);
-    LOCK_VARIABLE(seconds_counter);
-    LOCK_FUNCTION(tick_callback);
-    LOCK_FUNCTION(second_callback);
-    if (normal_fps > 0 && install_int_ex(tick_callback, 1193181 / normal_fps) != 0)
-        gfw_assert_fail(__FILE__, __LINE__, "can't install timer");
-    if (install_int_ex(second_callback, 1193181) != 0) gfw_assert_fail(__FILE__, __LINE__, "can't install timer");
+    redraw_asked = false;
+    animate_until = 0;
+    ticks_running = false;
+    next_second_ns = gfw_perf_counter() + gfw_perf_frequency();
 }
 
 void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
@@ -96,9 +109,73 @@ void GfwGameLoop::showDialog(GfwDialogIfc* dialog)
 
 bool GfwGameLoop::animates(GfwDialogIfc* dialog)
 {
-    GfwSubMenuIfc* screen = menu_handler->currentScreen();
     // the speaker after M shows for a moment, then the frame without it
-    return (screen && screen->animates()) || (dialog && dialog->animates()) || ggfw_sound.speakerShown();
+    if (gfw_clock_ms() < animate_until.load() || ggfw_sound.speakerShown()) return true;
+    // a dialog pauses the screen below it: only the dialog can move
+    if (dialog) return dialog->animates();
+    GfwSubMenuIfc* screen = menu_handler->currentScreen();
+    return screen && screen->animates();
+}
+
+void GfwGameLoop::countTicks()
+{
+    if (manual_ticks || normal_fps <= 0) return;
+    const int64_t now = gfw_perf_counter();
+    const int64_t period = gfw_perf_frequency() / normal_fps;
+    if (!ticks_running) {
+        ticks_running = true;
+        next_tick_ns = now;
+    }
+    while (next_tick_ns <= now) {
+        ++pending_ticks;
+        next_tick_ns += period;
+    }
+    if (now >= next_second_ns) {
+        ++seconds_counter;
+        next_second_ns = now + gfw_perf_frequency();
+    }
+}
+
+void GfwGameLoop::restartTicks()
+{
+    pending_ticks = 0;
+    if (manual_ticks || normal_fps <= 0) return;
+    ticks_running = true;
+    next_tick_ns = gfw_perf_counter() + gfw_perf_frequency() / normal_fps;
+}
+
+bool GfwGameLoop::changePending(GfwDialogIfc* dialog)
+{
+    return menu_handler->switchPending() || topDialog() != dialog || (dialog && dialog->isFinished());
+}
+
+void GfwGameLoop::rest(GfwDialogIfc* dialog, bool animating, gcn::Gui* active)
+{
+    last_wake_at = -1;
+    if (normal_fps <= 0) {
+        last_wait = WaitNone;
+        if (!manual_ticks) gfw_sleep_ms(last_sleep_ms);
+        return;
+    }
+    const long now = gfw_clock_ms();
+    const bool game_clock = !dialog && menu_handler->isGameState();
+    if (animating || redraw_due || pending_ticks > 0 || game_clock || loop_display || now < settle_until) {
+        last_wait = WaitTick;
+        if (!manual_ticks) gfw_sleep_until(next_tick_ns);
+        return;
+    }
+    // nothing moves: sleep until input, or until time changes what is shown
+    last_wait = WaitInput;
+    ticks_running = false;
+    if (gcn::Style* caret = caretStyle(active)) last_wake_at = caret->nextCaretChange(now);
+    if (!ggfw_console.empty() && (consoleShown() || console_drawn > 0)) {
+        uint32_t expiry = ggfw_console.front().time + consoleTimeout();
+        long console_due = now + (static_cast<long>(expiry) - static_cast<long>(gfw_hundredths())) * 10;
+        if (last_wake_at < 0 || console_due < last_wake_at) last_wake_at = console_due;
+    }
+    if (manual_ticks) return;
+    const int64_t deadline = last_wake_at < 0 ? -1 : gfw_perf_counter() + (last_wake_at - now) * 1000000LL;
+    if (gfw_wake_wait(wake_seen, deadline)) settle_until = gfw_clock_ms() + INPUT_SETTLE_MS;
 }
 
 gcn::Widget* GfwGameLoop::typingWidget(gcn::Gui* gui)
@@ -118,6 +195,12 @@ int GfwGameLoop::caretPhase(gcn::Gui* gui)
     return gcn::styleInEffect(w)->isCaretHidden() ? 0 : 1;
 }
 
+gcn::Style* GfwGameLoop::caretStyle(gcn::Gui* gui)
+{
+    gcn::Widget* w = typingWidget(gui);
+    return w ? gcn::styleInEffect(w) : nullptr;
+}
+
 bool GfwGameLoop::consoleShown() const
 {
     int cs = ggfw_settings.console_show;
@@ -128,13 +211,18 @@ bool GfwGameLoop::consoleShown() const
     return false;
 }
 
+uint32_t GfwGameLoop::consoleTimeout() const
+{
+    bool any_high = false;
+    for (const auto& l : ggfw_console) any_high = any_high || l.highlight;
+    return static_cast<uint32_t>(any_high ? console_err_timeout : console_msg_timeout);
+}
+
 bool GfwGameLoop::expireConsole()
 {
     if (ggfw_console.empty()) return false;
     uint32_t now = gfw_hundredths();
-    bool any_high = false;
-    for (const auto& l : ggfw_console) any_high = any_high || l.highlight;
-    uint32_t timeout = static_cast<uint32_t>(any_high ? console_err_timeout : console_msg_timeout);
+    uint32_t timeout = consoleTimeout();
     size_t before = ggfw_console.size();
     while (!ggfw_console.empty() && now >= ggfw_console.front().time + timeout) ggfw_console.pop_front();
     return ggfw_console.size() != before;
@@ -236,8 +324,8 @@ bool GfwGameLoop::step()
         screen_gui->setTop(top);
         if (gcn::Widget* f = menu_handler->initialFocus()) gfw_focus_on(*f);
         menu_handler->deleteInactiveMenus();
-        pending_ticks = 0;
-        redraw_due = true;
+        restartTicks();
+        redraw_due = frame_now = true;
         if (GfwSubMenuIfc* screen = menu_handler->currentScreen()) ggfw_sound.music(screen->music());
     }
     if (!screen_gui->getTop()) gfw_assert_fail(__FILE__, __LINE__, "no top widget for gui");
@@ -247,24 +335,30 @@ bool GfwGameLoop::step()
                                  ggfw_string_mgr.getString(TXT_MSG_OK)));
 
     int64_t t0 = gfw_perf_counter();
-    GfwDialogIfc* dialog = dialogs.empty() ? nullptr : dialogs.back();
+    GfwDialogIfc* dialog = topDialog();
     if (dialog && dialog_gui->getTop() != dialog->getTopWidget()) {
         dialog_gui->setTop(dialog->getTopWidget());
         if (gcn::Widget* f = dialog->initialFocus()) gfw_focus_on(*f);
-        redraw_due = true;
+        redraw_due = frame_now = true;
     }
     ggfw_msg.expire();
     gcn::Gui* active = dialog ? dialog_gui : screen_gui;
+    if (redraw_asked.exchange(false)) redraw_due = true;
     // a screen that stops animating in this tick still shows its last change
     bool animating = animates(dialog);
+    if (!top) countTicks();
 
     int steps = 0;
     bool ticked = false;
     while (pending_ticks > 0 || normal_fps == 0) {
         // input changes what is shown; the library reads it again in logic(), which takes nothing twice
         if (gcn::Input* in = active->getInput()) {
+            wake_seen = gfw_wake_count();
             in->_pollInput();
-            if (!in->isKeyQueueEmpty() || !in->isMouseQueueEmpty()) redraw_due = true;
+            if (!in->isKeyQueueEmpty() || !in->isMouseQueueEmpty()) {
+                redraw_due = true;
+                settle_until = gfw_clock_ms() + INPUT_SETTLE_MS;
+            }
         }
         active->logic();
         ++count_ticks;
@@ -276,13 +370,18 @@ bool GfwGameLoop::step()
         }
         if (steps - 1 > max_skip) break;
         ticked = true;
+        // the leaving screen or dialog gets no more logic
+        if (changePending(dialog)) break;
     }
     animating = animating || animates(dialog);
     if (expireConsole() || ggfw_console.size() != console_drawn) redraw_due = redraw_due || consoleShown() || console_drawn > 0;
     if (caretPhase(active) != caret_drawn) redraw_due = true;
     // the speaker goes in the step after its time is up, whenever that step comes
     if (ggfw_sound.speakerShown() != speaker_drawn) redraw_due = true;
-    const bool draw = ticked && (redraw_due || animating);
+    // What comes next is drawn at once in the next step; the picture of what leaves
+    // is not drawn once more before it.
+    const bool leaving = changePending(dialog);
+    const bool draw = !leaving && (ticked || frame_now) && (redraw_due || animating);
     int64_t t1 = gfw_perf_counter();
     time_logic += static_cast<double>(t1 - t0);
     last_steps = steps;
@@ -296,22 +395,16 @@ bool GfwGameLoop::step()
         if (ggfw_display) ggfw_display->present();
         time_flip += static_cast<double>(gfw_perf_counter() - t2);
         ++count_frames;
-        if (!first_frame_logged) {
-            first_frame_logged = true;
-            gfw_debug(2, 1, "first frame after %ld ms", gfw_clock_ms());
-        }
-    } else {
+        if (frame_now) logFrame();
+        frame_now = false;
+    } else if (!leaving) {
         last_sleep_ms = menu_handler->isGameState() ? (rest_dur_ms > 0 ? rest_dur_ms : 0) : 1;
-        // Rather than waking every millisecond, wait until the timer signals the
-        // next tick (or a little longer than one tick lasts, so a close is seen).
-        if (!manual_ticks && last_sleep_ms > 0) {
-            if (normal_fps > 0) gfw_tick_wait(1000 / normal_fps + last_sleep_ms);
-            else gfw_sleep_ms(last_sleep_ms);
-        }
     }
+    last_wait = WaitNone;
+    if (!leaving) rest(dialog, animating, active);
 
     if (dialog && dialog->isFinished()) {
-        redraw_due = true;
+        redraw_due = frame_now = true;
         dialog_gui->setTop(nullptr);
         // a hook may have pushed a new dialog above the finished one
         for (auto it = dialogs.begin(); it != dialogs.end(); ++it)
@@ -333,6 +426,19 @@ bool GfwGameLoop::step()
         if (loop_display) redraw_due = true;   // the figures of the last second
     }
     return true;
+}
+
+void GfwGameLoop::logFrame()
+{
+    if (!first_frame_logged) {
+        first_frame_logged = true;
+        gfw_debug(2, 1, "first frame after %ld ms", gfw_clock_ms());
+    }
+    // the wall-clock time a new screen or dialog reached the window, for benchmarks
+    // that set it against the moment of a key
+    const int64_t us = gfw_wall_us();
+    gfw_debug(2, 1, "screen %d, dialogs %zu, shown at %lld.%06lld", menu_handler->currentId(), dialogs.size(),
+              static_cast<long long>(us / 1000000), static_cast<long long>(us % 1000000));
 }
 
 void GfwGameLoop::drawFrame(gcn::Gui* active)

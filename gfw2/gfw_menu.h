@@ -22,7 +22,9 @@ public:
     // True while the screen changes by itself, without input: a running game, a
     // countdown, an animation. The loop draws only what changed, so a screen that
     // says no here is drawn again after input, a screen or dialog change, a console
-    // line or a caret that blinks, and not in between.
+    // line or a caret that blinks, and not in between; and while no dialog above it
+    // animates, the loop sleeps until input comes. A screen under a dialog is not
+    // asked: it gets no logic until the dialog closes.
     virtual bool animates() { return false; }
     // The music loop of the screen (a number the game gave the sound), or
     // GfwSound::MusicNone, MusicKeep or MusicDefault.
@@ -40,6 +42,9 @@ public:
     virtual gcn::Widget* initialFocus() { return nullptr; }
     // The active screen, null before the first one (asked whether it animates).
     virtual GfwSubMenuIfc* currentScreen() { return nullptr; }
+    virtual int currentId() const { return 0; }
+    // A switch to another screen waits for the next updateState().
+    virtual bool switchPending() const { return false; }
 };
 
 typedef GfwSubMenuIfc* (*menuCreator)(int id);
@@ -78,7 +83,8 @@ public:
     gcn::Widget* initialFocus() override;
     GfwSubMenuIfc* currentScreen() override { return instance(current_id); }
 
-    int currentId() const { return current_id; }
+    int currentId() const override { return current_id; }
+    bool switchPending() const override { return next_id != current_id; }
     int nextId() const { return next_id; }
     const std::deque<int>& callStack() const { return call_stack; }
     GfwSubMenuIfc* instance(int id) const;

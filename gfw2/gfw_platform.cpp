@@ -395,6 +395,7 @@ void on_quit_signal(int sig)
 {
     quit_signal = sig;
     sem_post(&quit_sem);   // safe in a signal handler; wakes the watchdog
+    gfw_wake_signal();   // and the game thread, which may be waiting for input
 }
 
 void quit_watchdog()
@@ -432,6 +433,7 @@ void gfw_quit_without_display()
 {
     display_lost = true;
     if (!pthread_equal(pthread_self(), game_thread)) {
+        gfw_wake_signal();
         // the game thread ends at its next step, unless it waits for the display itself
         gfw_sleep_ms(QUIT_GRACE_MS);
     }
@@ -440,27 +442,51 @@ void gfw_quit_without_display()
 }
 
 namespace {
-sem_t tick_sem;
-const bool tick_sem_ready = sem_init(&tick_sem, 0, 0) == 0;
+sem_t wake_sem;
+std::atomic<unsigned> wake_seq{0};
+const bool wake_sem_ready = sem_init(&wake_sem, 0, 0) == 0;
+
+timespec at_ns(int64_t ns)
+{
+    return timespec{static_cast<time_t>(ns / 1000000000LL), static_cast<long>(ns % 1000000000LL)};
+}
 }
 
-void gfw_tick_signal()
+void gfw_wake_signal()
 {
-    if (tick_sem_ready) sem_post(&tick_sem);
+    wake_seq.fetch_add(1);
+    if (wake_sem_ready) sem_post(&wake_sem);
 }
 
-void gfw_tick_wait(int max_ms)
+unsigned gfw_wake_count() { return wake_seq.load(); }
+
+bool gfw_wake_wait(unsigned seen, int64_t deadline_ns)
 {
-    if (!tick_sem_ready) {
-        gfw_sleep_ms(max_ms);
-        return;
+    // posts of signals that were already seen are only counted, not waited for
+    if (wake_sem_ready)
+        while (sem_trywait(&wake_sem) == 0) continue;
+    while (wake_seq.load() == seen) {
+        if (deadline_ns >= 0 && mono_ns() >= deadline_ns) return false;
+        if (!wake_sem_ready) {
+            gfw_sleep_ms(1);
+            continue;
+        }
+        timespec ts = at_ns(deadline_ns);
+        int r = deadline_ns < 0 ? sem_wait(&wake_sem) : sem_clockwait(&wake_sem, CLOCK_MONOTONIC, &ts);
+        if (r != 0 && errno == ETIMEDOUT) return wake_seq.load() != seen;
     }
+    return true;
+}
+
+void gfw_sleep_until(int64_t deadline_ns)
+{
+    timespec ts = at_ns(deadline_ns);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) continue;
+}
+
+int64_t gfw_wall_us()
+{
     timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
-    ts.tv_nsec += static_cast<long>(max_ms % 1000) * 1000000L;
-    ts.tv_sec += max_ms / 1000 + ts.tv_nsec / 1000000000L;
-    ts.tv_nsec %= 1000000000L;
-    while (sem_timedwait(&tick_sem, &ts) != 0 && errno == EINTR) {}
-    // several ticks may have been signalled; the loop counts them itself
-    while (sem_trywait(&tick_sem) == 0) {}
+    return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }

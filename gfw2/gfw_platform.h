@@ -89,9 +89,18 @@ void gfw_watch_display_server();
 // longer; without a window manager the window is put in the corner of the screen.
 void gfw_window_fullscreen_hint(bool on);
 
-// The timer thread signals each logic tick; the loop waits for one instead of
-// waking every millisecond. Safe to call from the timer callback.
-void gfw_tick_signal();
-// Returns when a tick was signalled or max_ms have passed.
-void gfw_tick_wait(int max_ms);
+// The game thread sleeps while nothing happens. Whatever should wake it (a key, the
+// mouse, the window's close button, a signal to end, another thread that has something
+// to show) calls gfw_wake_signal(); it is safe in signal handlers and callbacks of the
+// library's threads. The count changes with every signal, so a signal that comes
+// between a look at the input and the wait is never lost.
+void gfw_wake_signal();
+unsigned gfw_wake_count();
+// Returns true as soon as the count differs from seen, false at the deadline (in
+// gfw_perf_counter() nanoseconds; a negative deadline waits without end).
+bool gfw_wake_wait(unsigned seen, int64_t deadline_ns);
+// Sleeps until the deadline in gfw_perf_counter() nanoseconds.
+void gfw_sleep_until(int64_t deadline_ns);
+// Wall-clock microseconds, for logs that other programs compare times with.
+int64_t gfw_wall_us();
 #endif

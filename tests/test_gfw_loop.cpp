@@ -9,12 +9,16 @@
 #include "gfw_strings.h"
 #include "zef_headless.h"
 #include "zef_screens.h"
+#include "zef_spieler.h"
 
 #include <gtest/gtest.h>
 #include <guichan/actionlistener.hpp>
 #include <guichan/key.hpp>
 #include <guichan/widgets/button.hpp>
 #include <guichan/widgets/container.hpp>
+
+#include <cstring>
+#include <thread>
 #include "gui/gfw_style.h"
 
 namespace {
@@ -207,6 +211,13 @@ struct StillScreen : GfwSubMenuIfc, gcn::Container {
         add(&feld, 10, 10);
     }
     gcn::Widget* getTopWidget() override { return this; }
+    // n goes to screen 1, d opens a dialog
+    void keyPressed(gcn::KeyEvent& e) override
+    {
+        int k = e.getKey().getValue();
+        if (k == 'n') ggfw_menu_handler.callMenu(1);
+        if (k == 'd') ggfw_game_loop->showDialog(new GfwDialog("t", "x", "OK"));
+    }
 };
 
 GfwSubMenuIfc* make_still(int) { return new StillScreen; }
@@ -221,7 +232,7 @@ TEST_F(LoopTest, AStillScreenIsDrawnOnlyWhenSomethingChanged)
         h->frames(ticks);
         return h->display->framesPresented() - vorher;
     };
-    EXPECT_EQ(1, gezeichnet(2));    // the new screen, at the first tick after the switch
+    EXPECT_EQ(1, gezeichnet(2));   // the new screen, in the step that builds it
     EXPECT_EQ(0, gezeichnet(50));   // nothing changes: nothing is drawn, the ticks still run
     EXPECT_FALSE(loop.lastDrew());
     EXPECT_EQ(1, loop.lastSteps());
@@ -236,8 +247,8 @@ TEST_F(LoopTest, AStillScreenIsDrawnOnlyWhenSomethingChanged)
     EXPECT_EQ(1, gezeichnet(1));    // a dialog opens
     EXPECT_EQ(0, gezeichnet(5));
     h->key(gcn::Key::ENTER);
-    EXPECT_EQ(1, gezeichnet(1));    // the key
-    EXPECT_EQ(1, gezeichnet(1));    // the dialog has gone
+    EXPECT_EQ(0, gezeichnet(1));   // the key closes the dialog, which is not drawn again
+    EXPECT_EQ(1, gezeichnet(1));   // the screen without it
     EXPECT_EQ(0, gezeichnet(5));
 
     ggfw_console.clear();
@@ -322,4 +333,135 @@ TEST(GfwLoopInit, ErrorTimeoutIsRaisedToMessageTimeout)
 
 }
 
+TEST_F(LoopTest, WhatComesIsDrawnInTheStepThatBuildsItAndWhatLeavesIsNotDrawnAgain)
+{
+    ggfw_menu_handler.registerMenu(3, make_still, GFW_DELETE_ALL, false, false);
+    struct Fall {
+        int key;
+        int screen;
+        size_t dialogs;
+    };
+    // a screen switch, a dialog that opens, a dialog that closes
+    for (const Fall& f : {Fall{'n', 1, 0}, Fall{'d', 3, 1}, Fall{gcn::Key::ENTER, 3, 0}}) {
+        if (f.key != gcn::Key::ENTER) {
+            ggfw_menu_handler.callMenu(3);
+            h->frames(2);
+        }
+        if (f.key == gcn::Key::ENTER) {
+            ASSERT_EQ(1u, ggfw_game_loop->dialogCount());
+        }
+        int vorher = h->display->framesPresented();
+        h->key(f.key);
+        h->frame();
+        EXPECT_FALSE(h->loop->lastDrew()) << f.key;
+        h->loop->step();   // no tick pending
+        EXPECT_EQ(vorher + 1, h->display->framesPresented()) << f.key;
+        EXPECT_EQ(f.screen, ggfw_menu_handler.currentId());
+        EXPECT_EQ(f.dialogs, ggfw_game_loop->dialogCount());
+    }
+}
+
+TEST_F(LoopTest, TheLoopTicksOnlyWhileSomethingMovesAndOtherwiseWaitsForInput)
+{
+    GfwGameLoop& loop = *h->loop;
+    ggfw_menu_handler.registerMenu(3, make_still, GFW_DELETE_ALL, false, false);
+    ggfw_menu_handler.registerMenu(4, make_still, GFW_DELETE_ALL, true, false);
+    auto ruhig = [&] {
+        h->frame();
+        for (int i = 0; i < 100 && loop.lastWait() != GfwGameLoop::WaitInput; ++i) h->frame();
+        return loop.lastWait() == GfwGameLoop::WaitInput;
+    };
+    // an animating screen ticks; a dialog above it pauses it, and nothing is drawn
+    h->frames(2);
+    EXPECT_EQ(GfwGameLoop::WaitTick, loop.lastWait());
+    ggfw_game_loop->showDialog(new GfwDialog("t", "x", "OK"));
+    h->frame();
+    int vorher = h->display->framesPresented();
+    EXPECT_TRUE(ruhig());
+    EXPECT_EQ(-1, loop.lastWakeAt());
+    EXPECT_EQ(vorher, h->display->framesPresented());
+
+    // a game screen keeps its clock running, unless a dialog is up
+    h->key(gcn::Key::ENTER);
+    h->frames(2);
+    ggfw_menu_handler.callMenu(4);
+    h->frames(30);
+    EXPECT_EQ(GfwGameLoop::WaitTick, loop.lastWait());
+
+    // a still screen: input keeps the ticks for INPUT_SETTLE_MS, then the loop waits
+    ggfw_menu_handler.callMenu(3);
+    EXPECT_TRUE(ruhig());
+    h->key('x');
+    h->frame();
+    long t0 = gfw_clock_ms();
+    while (loop.lastWait() == GfwGameLoop::WaitTick && gfw_clock_ms() < t0 + 1000) h->frame();
+    EXPECT_GE(gfw_clock_ms(), t0 + GfwGameLoop::INPUT_SETTLE_MS);
+    EXPECT_LT(gfw_clock_ms(), t0 + GfwGameLoop::INPUT_SETTLE_MS + 17);
+
+    // a wish: every tick drawn until its time, then the wait for input again
+    GfwGameLoop::animateUntil(gfw_clock_ms() + 100);
+    vorher = h->display->framesPresented();
+    h->frames(6);
+    EXPECT_EQ(vorher + 6, h->display->framesPresented());
+    EXPECT_TRUE(ruhig());
+    GfwGameLoop::requestRedraw();
+    vorher = h->display->framesPresented();
+    h->frames(3);
+    EXPECT_EQ(vorher + 1, h->display->framesPresented());
+
+    // what time changes wakes the loop when it is due: a caret, a console line
+    auto* still = dynamic_cast<StillScreen*>(ggfw_menu_handler.instance(3));
+    still->feld.requestFocus();
+    EXPECT_TRUE(ruhig());
+    EXPECT_EQ((gfw_clock_ms() / 600 + 1) * 600, loop.lastWakeAt());
+    still->feld.setVisible(false);
+    ggfw_console.clear();
+    gfw_debug(1, 1, "a warning");
+    EXPECT_TRUE(ruhig());
+    EXPECT_NEAR(gfw_clock_ms() + loop.console_err_timeout * 10, loop.lastWakeAt(), 200);
+    ggfw_console.clear();
+}
+
+TEST(GfwWake, ASignalIsNeverLostBetweenALookAndTheWait)
+{
+    unsigned gesehen = gfw_wake_count();
+    gfw_wake_signal();   // comes after the look, before the wait
+    EXPECT_TRUE(gfw_wake_wait(gesehen, -1));
+    gesehen = gfw_wake_count();
+    EXPECT_FALSE(gfw_wake_wait(gesehen, gfw_perf_counter()));   // its time has come
+    std::thread anderer([] { gfw_wake_signal(); });
+    EXPECT_TRUE(gfw_wake_wait(gesehen, gfw_perf_counter() + 10 * gfw_perf_frequency()));
+    anderer.join();
+}
+
+bool gleiche_bilder(BITMAP* a, BITMAP* b)
+{
+    for (int y = 0; y < a->h; ++y)
+        if (memcmp(a->line[y], b->line[y], static_cast<size_t>(a->w) * 4) != 0) return false;
+    return true;
+}
+
+TEST(GfwLoopScreens, EveryStillScreenShowsInItsFirstFrameWhatItShowsAfterItsFirstTick)
+{
+    // the frame is drawn when the screen is built, before any of its logic
+    for (int id = ZEF_HAUPTMENUE; id < ZEF_ENDE; ++id) {
+        ZefHeadless h(ZEF_RUN_DIR);
+        spieler_anlegen("Tilda");
+        if (id != ZEF_HAUPTMENUE) {
+            h.frames(2);
+            ggfw_menu_handler.callMenu(id);
+        }
+        h.loop->step();
+        BITMAP* erstes = create_bitmap_ex(32, h.display->getWidth(), h.display->getHeight());
+        blit(h.display->getShown(), erstes, 0, 0, 0, 0, erstes->w, erstes->h);
+        GfwGameLoop::requestRedraw();
+        h.frame();
+        if (!ggfw_menu_handler.currentScreen()->animates()) {
+            EXPECT_TRUE(gleiche_bilder(erstes, h.display->getShown())) << "screen " << id;
+        }
+        destroy_bitmap(erstes);
+        gzef_alle_spieler.clear();
+        gzef_aktueller_spieler = Spieler();
+    }
+}
 }

@@ -30,11 +30,23 @@ void gfw_mouse_record(int flags, int x, int y, int z)
     if (head - mouse_tail.load(std::memory_order_acquire) >= MOUSE_RING) return;   // nobody reads
     mouse_ring[head % MOUSE_RING] = {flags, x, y, z, gfw_clock_ms()};
     mouse_head.store(head + 1, std::memory_order_release);
+    gfw_wake_signal();
 }
 
 void gfw_mouse_recording(bool on)
 {
     mouse_callback = on ? allegro_mouse_changed : nullptr;
+}
+
+namespace {
+void allegro_key_changed(int) { gfw_wake_signal(); }
+END_OF_FUNCTION(allegro_key_changed)
+}
+
+void gfw_keys_wake_loop(bool on)
+{
+    LOCK_FUNCTION(allegro_key_changed);
+    keyboard_lowlevel_callback = on ? allegro_key_changed : nullptr;
 }
 
 int gfw_char_key_value(uint32_t code)

@@ -22,8 +22,13 @@ uint32_t gfw_key_value_char(int value);
 // wait until the next logic tick takes them, so a click pressed and released within
 // one tick (a quick click, a touchpad tap) is not lost between two looks at the buttons.
 void gfw_mouse_record(int flags, int x, int y, int z);
-// Makes Allegro report its mouse changes to gfw_mouse_record, or stops it.
+// Makes Allegro report its mouse changes to gfw_mouse_record, or stops it. Every
+// recorded change wakes the game loop.
 void gfw_mouse_recording(bool on);
+// Makes every key pressed or released wake the game loop, or stops it. The library
+// may call this before the key is in its buffer; the loop therefore looks at the
+// input for a short while after each wake.
+void gfw_keys_wake_loop(bool on);
 
 namespace gcn {
 

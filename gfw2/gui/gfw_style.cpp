@@ -26,7 +26,7 @@ void draw_caret_lines(Widget* w, Graphics* graphics, int x, int y0, int y1)
 }
 }
 
-bool DefaultStyle::isCaretHidden() { return (gfw_clock_ms() / 600) % 2 == 1; }
+bool DefaultStyle::isCaretHidden() { return (gfw_clock_ms() / BLINK_MS) % 2 == 1; }
 
 void setStyle(Widget* widget, Style* style)
 {

@@ -11,13 +11,18 @@ public:
     virtual ~Style() = default;
     virtual bool isCaretHidden() = 0;
     virtual int getCaretWidth() = 0;
+    // The gfw_clock_ms() after now at which the caret next shows or hides; the loop
+    // sleeps until then when nothing else moves.
+    virtual long nextCaretChange(long now) = 0;
 };
 
 // Caret on for 600 ms, off for 600 ms, two pixels wide.
 class DefaultStyle : public Style {
 public:
+    static const long BLINK_MS = 600;
     bool isCaretHidden() override;
     int getCaretWidth() override { return 2; }
+    long nextCaretChange(long now) override { return (now / BLINK_MS + 1) * BLINK_MS; }
 };
 
 // The per-widget style lives in a table beside the library's widgets.

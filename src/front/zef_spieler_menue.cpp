@@ -207,6 +207,7 @@ void SpielerMenue::auffrischen()
     } else {
         modus = 0;
     }
+    berichtErlaubt();
 }
 
 gcn::Widget* SpielerMenue::getTopWidget()
