@@ -43,9 +43,9 @@ test: build fuzz-smoke
 # one process per job (gtest's shards) rather than one process per test.
 SAN_BUILD := $(BUILD)/sanitize
 SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-# Leaks are listed (with whole stacks) but do not fail the run yet: one 800 x 600 picture
-# is left unfreed somewhere in the tests, which the list will name.
-SAN_ENV := ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 LSAN_OPTIONS=exitcode=0 \
+# A leak fails the run like any other finding; the slow unwinder names callers inside
+# the libraries too.
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps
 	@mkdir -p $(SAN_BUILD)

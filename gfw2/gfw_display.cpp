@@ -13,6 +13,7 @@
 #include <jpgalleg.h>
 #include <loadpng.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -92,6 +93,27 @@ void gfw_register_picture_codecs()
     done = true;
 }
 
+namespace {
+// The PNG reader leaks its picture when the file breaks off (it jumps out of the
+// middle), so a PNG is judged by its closing chunk; other kinds are read back.
+bool gfw_picture_complete(const std::string& file, int w, int h)
+{
+    const std::string ende("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    const size_t dot = file.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : file.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    if (ext == "png") {
+        std::string data;
+        return gfw_read_file(file, data) && data.size() > ende.size() &&
+               data.compare(data.size() - ende.size(), ende.size(), ende) == 0;
+    }
+    BITMAP* back = load_bitmap(file.c_str(), nullptr);
+    const bool ok = back && back->w == w && back->h == h;
+    if (back) destroy_bitmap(back);
+    return ok;
+}
+}
+
 bool gfw_save_bitmap(const std::string& path, BITMAP* bmp)
 {
     if (!bmp) return false;
@@ -120,11 +142,7 @@ bool gfw_save_bitmap(const std::string& path, BITMAP* bmp)
     }
     // the codecs do not look at the result of closing the file, where a full disk may
     // show first: a picture that reads back whole was written whole
-    if (ok) {
-        BITMAP* back = load_bitmap(tmp.c_str(), nullptr);
-        ok = back && back->w == bmp->w && back->h == bmp->h;
-        if (back) destroy_bitmap(back);
-    }
+    if (ok) ok = gfw_picture_complete(tmp, bmp->w, bmp->h);
     std::string error;
     if (ok && gfw_commit_file(tmp, path, &error)) return true;
     gfw_remove(tmp);

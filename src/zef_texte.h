@@ -194,6 +194,15 @@ enum ZefTextId {
     TXT_EINST_LAUTER = 4011,
     TXT_EINST_F11 = 4012,
     TXT_SPRACHE_NAME = 4050,    // the language of the file in its own words
+    TXT_NOTIZ_REST = 4200,          // %s %d: the division written out, what is left over
+    TXT_NOTIZ_PASST = 4201,         // %s: the division written out
+    TXT_NOTIZ_NICHT_GLEICH = 4202,
+    TXT_NOTIZ_GLEICH = 4203,
+    TXT_NOTIZ_DEINE = 4204,         // under the child's pizza
+    TXT_NOTIZ_RICHTIGE = 4205,      // under the right one
+    TXT_NOTIZ_CODE = 4206,
+    TXT_NOTIZ_SEIL = 4207,
+    TXT_NOTIZ_KISTEN = 4208,
     TXT_BERICHT_KNOPF = 4400,
     TXT_BERICHT_FRAGE_TITEL = 4401,
     TXT_BERICHT_FRAGE = 4402,

@@ -202,17 +202,18 @@ TEST_F(BruchTest, AddingIsTypedAndReducedWithTheKeys)
     EXPECT_EQ(0, m->spiel().falsche);
     EXPECT_EQ(0, m->spiel().nicht_gekuerzt);
 
-    // a wrong sum says the right one, which hides after more than two whole seconds
+    // a wrong sum: the note says the right one, and goes after three seconds
     BruchSpiel& b = m->spiel();
     tippen(std::to_string(b.rechterZaehler() + 1));
     std::string richtig = std::to_string(b.rechterZaehler()) + "/" + std::to_string(b.gezeigter_nenner);
     taste(gcn::Key::ENTER);
-    EXPECT_TRUE(m->meldung().isVisible());
-    EXPECT_NE(std::string::npos, m->meldung().getCaption().find(richtig));
-    h->frames(40 * 3 - 4);
-    EXPECT_TRUE(m->meldung().isVisible());
-    h->frames(4);
     EXPECT_FALSE(m->meldung().isVisible());
+    EXPECT_TRUE(m->notiz().isVisible());
+    EXPECT_NE(std::string::npos, m->notiz().text().find(richtig));
+    h->frames(40 * 3 - 4);
+    EXPECT_TRUE(m->notiz().isVisible());
+    h->frames(4);
+    EXPECT_FALSE(m->notiz().isVisible());
 }
 
 TEST_F(BruchTest, MultiplyingTypesNumeratorThenDenominator)

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(KistenTest, ThePotionPutsTheBoxesBackAndWithoutOneSpaceDoesNothing)
+TEST_F(KistenTest, ThePotionPutsTheBoxesBackAndGivingUpShowsTheWayOut)
 {
     KistenMenue* m = starten(1);
     ASSERT_NE(nullptr, m);
@@ -46,7 +46,14 @@ TEST_F(KistenTest, ThePotionPutsTheBoxesBackAndWithoutOneSpaceDoesNothing)
     taste(gcn::Key::ESCAPE, 2);
     ASSERT_EQ(ZEF_KISTEN, screen()) << "Escape asks first";
     taste(gcn::Key::ENTER, 2);
-    EXPECT_NE(ZEF_KISTEN, screen()) << "yes leaves";
+    ASSERT_TRUE(m->zeigtWegHinaus()) << "yes: the room shows how the boxes go out";
+    EXPECT_TRUE(m->notiz().isVisible());
+    taste(gcn::Key::LEFT);
+    EXPECT_EQ(KSpieler, p.feld(1, 1)) << "the keys walk no more";
+    for (int f = 0; f < 40 * 600 && !p.geloest(); ++f) h->frame();
+    EXPECT_TRUE(p.geloest()) << "every box went out";
+    for (int f = 0; f < 40 * 10 && screen() == ZEF_KISTEN; ++f) h->frame();
+    EXPECT_NE(ZEF_KISTEN, screen()) << "and the room leaves by itself";
     EXPECT_EQ(0, gzef_spiel_ergebnis);
 }
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 #include <guichan/font.hpp>
+#include <guichan/image.hpp>
+
+#include <memory>
 #include <guichan/key.hpp>
 
 namespace {
@@ -80,14 +83,14 @@ TEST_F(ClockTest, TwoDigitsJumpToTheMinutesAndAnEmptyFieldAsksAgain)
     m->minutenFeld().setText("30");
     taste(gcn::Key::ENTER);
     EXPECT_EQ(1, u.falsche) << "3:30 is not 15:30";
-    EXPECT_TRUE(m->meldung().isVisible());
-    EXPECT_NE(std::string::npos, m->meldung().getCaption().find("15:30"));
+    EXPECT_TRUE(m->notiz().isVisible());
+    EXPECT_NE(std::string::npos, m->notiz().text().find("15:30"));
     EXPECT_TRUE(m->stundenFeld().getText().empty());
     EXPECT_TRUE(m->stundenFeld().isFocused());
     h->frames(2 * 40);
-    EXPECT_TRUE(m->meldung().isVisible());
+    EXPECT_TRUE(m->notiz().isVisible());
     h->frames(40 + 2);
-    EXPECT_FALSE(m->meldung().isVisible()) << "hidden once older than two whole seconds";
+    EXPECT_FALSE(m->notiz().isVisible()) << "the note goes after three seconds";
 }
 
 TEST_F(ClockTest, TheWordListsOpenMoveAndChooseWithKeysAndEnterAnswersOnlyWhenTheyAreClosed)
@@ -130,7 +133,7 @@ TEST_F(ClockTest, TheWordListsOpenMoveAndChooseWithKeysAndEnterAnswersOnlyWhenTh
     u.gezeigt = ZefZeit{3, 25};
     zef_uhr_antworten(*h, m, false);
     EXPECT_EQ(1, u.falsche);
-    EXPECT_EQ("Not quite! The right answer was twenty-five past three.", m->meldung().getCaption());
+    EXPECT_EQ("Not quite! The right answer was twenty-five past three.", m->notiz().text());
 }
 
 TEST_F(ClockTest, FrenchPutsTheHourListFirstAndSaysTheHourFirst)
@@ -141,28 +144,30 @@ TEST_F(ClockTest, FrenchPutsTheHourListFirstAndSaysTheHourFirst)
     EXPECT_TRUE(m->stundenListe().isFocused()) << "the list on the left takes the keys";
     m->spiel().gezeigt = ZefZeit{10, 45};
     zef_uhr_antworten(*h, m, false);
-    EXPECT_EQ("Pas tout à fait ! C’était onze heures moins le quart.", m->meldung().getCaption());
+    EXPECT_EQ("Pas tout à fait ! C’était onze heures moins le quart.", m->notiz().text());
     EXPECT_TRUE(m->digitalZeit().isVisible());
     zef_uhr_antworten(*h, m, true);
     EXPECT_EQ(1, m->spiel().richtige);
 }
 
-TEST_F(ClockTest, EveryWrongAnswerMessageFitsOnTheScreenInEveryLanguage)
+TEST_F(ClockTest, EveryWrongAnswerNoteFitsBesideTheClockInEveryLanguage)
 {
     for (const char* code : {"en", "de", "fr"}) {
         neue_sprache(code);
         ClockMenue* m = starten(9);
-        const gcn::Font* f = m->meldung().getFont();
-        const int rechts = m->meldung().getX() + 8;
-        for (int minute = 0; minute < 24 * 60; minute += 5) {
-            auto worte = zef_zeit_texte(ZefZeit{minute / 60, minute % 60}, zef_sprache(code));
-            char s[256];
-            snprintf(s, sizeof s, zef_text(TXT_UHR_FALSCH_GESPROCHEN), zef_text(worte.first), zef_text(worte.second));
-            EXPECT_LE(rechts + f->getWidth(s), 800) << code << ": " << s;
-        }
-        char s[256];
-        snprintf(s, sizeof s, zef_text(TXT_UHR_FALSCH_GETIPPT), 23, 59);
-        EXPECT_LE(rechts + f->getWidth(s), 800) << code << ": " << s;
+        // the game's note in its place, with the small face the game gives it
+        ZefNotiz n;
+        n.stellen(m->notiz().getX(), m->notiz().getY(), m->notiz().maxBreite(), m->notiz().maxHoehe());
+        std::unique_ptr<gcn::Image> blatt(gcn::Image::load("data/Clock/ziffernblatt_klein.png"));
+        UhrSpiel u(zef_sprache(code));
+        for (UhrArt art : {UhrArt::Getippt, UhrArt::GesprochenAnalog})
+            for (int minute = 0; minute < 24 * 60; minute += 5) {
+                u.art = art;
+                u.gezeigt = ZefZeit{minute / 60, minute % 60};
+                n.zeigen(zef_uhr_loesung(u, zef_sprache(code)), 0, 0, blatt.get());
+                EXPECT_LE(n.getX() + n.getWidth(), 800) << code << ": " << n.text();
+                EXPECT_LE(n.getY() + n.getHeight(), 545) << code << ": " << n.text() << " reaches the bar";
+            }
     }
 }
 

@@ -112,6 +112,26 @@ void shots_bruch(std::vector<Shot>& shots)
                          antworten(h, m, true);
                          tippen(h, std::to_string(m->spiel().rechterZaehler()) + "\n");
                      }});
+    shots.push_back({"fraction_multiplying_wrong", [](ZefHeadless& h) {
+                         BruchMenue* m = bruch(h, 25, 2, 14);
+                         antworten(h, m, true);
+                         BruchSpiel& b = m->spiel();
+                         tippen(h, std::to_string(b.rechterZaehler() + 1) + "\n" + std::to_string(b.rechterNenner()) + "\n");
+                         h.frames(3);
+                     }});
+    // a sum typed right and reduced wrong: the note shows the reducing
+    shots.push_back({"fraction_reduced_wrong", [](ZefHeadless& h) {
+                         BruchMenue* m = bruch(h, 18, 1, 12);
+                         for (int n = 0; n < 12 && !m->spiel().summeKuerzbar(); ++n) antworten(h, m, true);
+                         BruchSpiel& b = m->spiel();
+                         int z, n;
+                         b.gekuerzteSumme(z, n);
+                         tippen(h, std::to_string(b.rechterZaehler()));
+                         h.key(gcn::Key::RIGHT);
+                         h.frames(1);
+                         tippen(h, std::to_string(z + 1) + "\n" + std::to_string(n) + "\n");
+                         h.frames(2);
+                     }});
     shots.push_back({"fraction_won", [](ZefHeadless& h) {
                          BruchMenue* m = bruch(h, 0, 1, 5);
                          for (int k = 0; k < 13; ++k) antworten(h, m, true);

@@ -1,4 +1,4 @@
-// The castle: the start, a ball in flight, won and lost.
+// The castle: the start, a ball in flight, the note after a miss, won and lost.
 #include "zef_screens_shots.h"
 
 #include "zef_burg.h"
@@ -37,6 +37,14 @@ void shots_burg(std::vector<Shot>& shots)
                          h.frames(30);
                          b->antwortFeld().setText("4");
                          h.frames(2);
+                     }});
+    // a product missed: the note with its dots beside the tower
+    shots.push_back({"castle_note", [burg, burg_antwort](ZefHeadless& h) {
+                         BurgMenue* b = burg(h, 4);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(2);
+                         burg_antwort(h, b, false);
+                         h.frames(20);
                      }});
     shots.push_back({"castle_won", [burg, burg_antwort](ZefHeadless& h) {
                          BurgMenue* b = burg(h, 12);

@@ -1,4 +1,5 @@
-// The boxes: the start, half way, won, a potion drunk and the question before giving up.
+// The boxes: the start, half way, won, a potion drunk, the question before giving up and
+// the way out the room shows after it.
 #include "zef_screens_shots.h"
 
 #include "zef_kistenschieben.h"
@@ -34,6 +35,14 @@ void shots_kistenschieben(std::vector<Shot>& shots)
                          schieben(h, kisten(h, 20), 0.5);
                          h.key(gcn::Key::SPACE);
                          h.frames(3);
+                     }});
+    // given up: the boxes back on their starts, and the figure shows the way out
+    shots.push_back({"boxes_way_out", [kisten, schieben](ZefHeadless& h) {
+                         schieben(h, kisten(h, 12), 0.3);
+                         h.key(gcn::Key::ESCAPE);
+                         h.frames(2);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(40 * 4 + 40 * 3);
                      }});
     shots.push_back({"boxes_give_up", [kisten](ZefHeadless& h) {
                          kisten(h, 12);

@@ -1,4 +1,5 @@
-// The mushroom game: the first mushroom, a meadow in full swing, a won and a lost game.
+// The mushroom game: the first mushroom, a meadow in full swing, the notes after a
+// poisonous one picked and a good one eaten, a won and a lost game.
 #include "zef_screens_shots.h"
 
 #include "gfw_menu.h"
@@ -96,6 +97,28 @@ void shots_pilzgame(std::vector<Shot>& shots)
                              h.frames(3);
                          }
                          sekunden(h, 1.3);
+                     }});
+    // a poisonous mushroom picked: both sides worked out, not the same
+    shots.push_back({"mushrooms_note_picked", [](ZefHeadless& h) {
+                         PilzgameMenue* m = pilz(h, 9, 3, 23);
+                         for (int n = 0; n < 8 && m->spiel().fehler() == 0; ++n) {
+                             h.key(gcn::Key::ENTER);
+                             h.frames(1);
+                             for (int p = 0; p < PilzSpiel::Plaetze; ++p) {
+                                 const PilzPlatz& pl = m->spiel().platz[p];
+                                 if (!pl.pflueckbar() || pl.gut) continue;
+                                 waehlen(h, m, p);
+                                 h.key(gcn::Key::SPACE);
+                                 h.frames(2);
+                                 break;
+                             }
+                         }
+                     }});
+    // a good mushroom left to the snail: the same on both sides
+    shots.push_back({"mushrooms_note_eaten", [](ZefHeadless& h) {
+                         PilzgameMenue* m = pilz(h, 9, 3, 23);
+                         while (m->spiel().gut_gefressen == 0 && !m->istErgebnis()) h.frames(1);
+                         h.frames(2);
                      }});
     // three poisonous mushrooms in the basket: the pan is spoilt and the sword breaks
     shots.push_back({"mushrooms_lost", [](ZefHeadless& h) {

@@ -1,5 +1,5 @@
-// The snake game: the first number, a long chain with its stars, the answer, a won and
-// a lost game.
+// The snake game: the first number, a long chain with its stars, the answer, a won game,
+// the note after a wrong answer and a lost game.
 #include "zef_screens_shots.h"
 
 #include "gfw_menu.h"
@@ -42,6 +42,15 @@ void shots_schlange(std::vector<Shot>& shots)
                          s->antwortFeld().setText(std::to_string(s->kette().wert));
                          h.key(gcn::Key::ENTER);
                          h.frames(9);
+                     }});
+    // how the chain went on, under the result board
+    shots.push_back({"snake_note", [](ZefHeadless& h) {
+                         SchlaMenue* s = schlange(h, 2, 12);
+                         s->fertigKnopf().pressIfEnabled();
+                         h.frames(2);
+                         s->antwortFeld().setText(std::to_string(s->kette().wert + 3));
+                         h.key(gcn::Key::ENTER);
+                         h.frames(4);
                      }});
     shots.push_back({"snake_lost", [](ZefHeadless& h) {
                          SchlaMenue* s = schlange(h, 2, 40);

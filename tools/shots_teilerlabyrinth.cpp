@@ -1,5 +1,5 @@
-// The divisor labyrinth: a fresh board, mistakes on the way, a won and a lost game, and
-// the rules.
+// The divisor labyrinth: a fresh board, mistakes on the way, the note after a wrong step,
+// a won and a lost game, and the rules.
 #include "zef_screens_shots.h"
 
 #include "gfw_menu.h"
@@ -48,6 +48,13 @@ void shots_teilerlabyrinth(std::vector<Shot>& shots)
                          h.key(seitwaerts(l->modell()));
                          h.frames(2);
                          gehen(h, l, 6);
+                         h.frames(2);
+                     }});
+    // a step beside the path: why its number does not fit, and why the next one does
+    shots.push_back({"labyrinth_note", [](ZefHeadless& h) {
+                         LabMenue* l = lab(h, 8);
+                         gehen(h, l, 1);
+                         h.key(seitwaerts(l->modell()));
                          h.frames(2);
                      }});
     shots.push_back({"labyrinth_won", [](ZefHeadless& h) {

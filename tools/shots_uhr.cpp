@@ -1,5 +1,6 @@
 // The clock game: the rules, each kind of question, typing and the word lists used with
-// the keys, the falling monster, a won and a lost game, and the face at three times.
+// the keys, the note after a miss, the falling monster, a won and a lost game, and the face
+// at three times.
 #include "zef_screens_shots.h"
 
 #include "gfw_platform.h"
@@ -63,6 +64,13 @@ void shots_uhr(std::vector<Shot>& shots)
                          ClockMenue* m = uhr(h, 30, 1);
                          for (int n = 0; n < 4 && m->spiel().getippt(); ++n) zef_uhr_antworten(h, m, true);
                          h.frames(60);
+                     }});
+    // a time later named wrong: the words, the step and the small face
+    shots.push_back({"clock_later_wrong", [](ZefHeadless& h) {
+                         ClockMenue* m = uhr(h, 30, 1);
+                         for (int n = 0; n < 4 && m->spiel().getippt(); ++n) zef_uhr_antworten(h, m, true);
+                         zef_uhr_antworten(h, m, false);
+                         h.frames(2);
                      }});
     shots.push_back({"clock_monster", [](ZefHeadless& h) {
                          uhr(h, 0, 12);

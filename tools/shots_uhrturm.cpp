@@ -1,5 +1,5 @@
-// The clock maze: the rules, each stage's wall of clocks, a bump, the walk on the roof,
-// and a won and a lost game, all climbed with the cursor keys.
+// The clock maze: the rules, each stage's wall of clocks, a bump, the notes after a wrong
+// clock, the walk on the roof, and a won and a lost game, all climbed with the cursor keys.
 #include "zef_screens_shots.h"
 
 #include "zef_uhrturm.h"
@@ -33,6 +33,18 @@ void shots_uhrturm(std::vector<Shot>& shots)
                          zef_turm_klettern(h, m, false);
                          for (int k = 0; k < 3; ++k) h.key(gcn::Key::LEFT), h.frames(1);
                      }});
+    // a wrong clock at each stage: the right time worked out beside the question
+    const struct {
+        const char* name;
+        int handschuhe, seed, waende;
+    } notizen[] = {{"maze_note", 18, 4, 1}, {"maze_note_digital", 20, 6, 4}, {"maze_note_durations", 22, 7, 6}};
+    for (const auto& n : notizen)
+        shots.push_back({n.name, [n](ZefHeadless& h) {
+                             Clock2Menue* m = turm(h, n.handschuhe, n.seed);
+                             zef_turm_waende(h, m, n.waende);
+                             zef_turm_klettern(h, m, false);
+                             h.frames(2);
+                         }});
     shots.push_back({"maze_roof", [](ZefHeadless& h) {
                          Clock2Menue* m = turm(h, 18, 5);
                          zef_turm_waende(h, m, 2);

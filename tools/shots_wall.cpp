@@ -1,5 +1,5 @@
 // The number wall: the glupsch in its hole, the rules, walls being typed with the glupsch
-// out, a wall of seven, a won and a lost wall.
+// out, a wall of seven, a won wall, the note of a wrong one and a lost wall.
 #include "zef_screens_shots.h"
 
 #include "gfw_platform.h"
@@ -21,8 +21,9 @@ void abwarten(ZefHeadless& h, WallMenue* w)
     for (int f = 0; f < 200 && w->getPhase() == WallPhase::Intro; ++f) h.frames(1);
 }
 
-// Types the first `anzahl` open bricks with the keys, off by `falsch` on the first one.
-void tippen(ZefHeadless& h, WallMenue* w, int anzahl, int falsch = 0)
+// Types the first `anzahl` open bricks with the keys, off by `falsch` on the first one
+// (on every other one with jeder_zweite).
+void tippen(ZefHeadless& h, WallMenue* w, int anzahl, int falsch = 0, bool jeder_zweite = false)
 {
     const WallSpiel& s = w->spiel();
     const int n = s.mauer.groesse();
@@ -30,7 +31,8 @@ void tippen(ZefHeadless& h, WallMenue* w, int anzahl, int falsch = 0)
         for (int l = 0; l < n - k; ++l) {
             if (!s.offen(k, l) || anzahl-- <= 0) continue;
             for (char c : std::to_string(s.mauer.wert(k, l) + falsch)) h.key(c), h.frames(1);
-            falsch = 0;
+            if (!jeder_zweite) falsch = 0;
+            else falsch = falsch ? 0 : 2;
             h.key(gcn::Key::TAB);
             h.frames(1);
         }
@@ -75,6 +77,14 @@ void shots_wall(std::vector<Shot>& shots)
                          tippen(h, w, 100);
                          h.key(gcn::Key::ENTER);
                          h.frames(12);
+                     }});
+    // the wrong bricks, each with the sum that fills it
+    shots.push_back({"wall_note", [](ZefHeadless& h) {
+                         WallMenue* w = wall(h, 6, 11);
+                         abwarten(h, w);
+                         tippen(h, w, 100, 3, true);
+                         h.key(gcn::Key::ENTER);
+                         h.frames(4);
                      }});
     shots.push_back({"wall_lost", [](ZefHeadless& h) {
                          WallMenue* w = wall(h, 6, 11);

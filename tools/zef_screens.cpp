@@ -275,6 +275,9 @@ std::vector<Shot> zef_alle_shots()
                          h.key(gcn::Key::ESCAPE);
                          h.frames(2);
                          h.key(gcn::Key::ENTER);
+                         h.frames(2);
+                         // the room shows the way out; Escape leaves it
+                         h.key(gcn::Key::ESCAPE);
                          h.frames(5);
                      }});
     shots.push_back({"dialog_two_buttons", [](ZefHeadless& h) {

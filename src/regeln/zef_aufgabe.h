@@ -6,6 +6,7 @@
 // the parents' report reads. So a game reports a task once and does none of them itself.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a task practises, as the parents' report groups it. Stored by name in the
@@ -39,12 +40,14 @@ struct ZefLoesung {
     enum class Bild {
         Keins,
         Punkte,   // a rows of b dots, grouped in fives
-        Pizza,    // the right amount, a eighths, beside the child's, b eighths
-        Uhr       // a clock face at a hours, b minutes
+        Pizza,    // the right amount, a eighths, beside the child's, b eighths (none below 0)
+        Uhr,      // a clock face at a hours, b minutes
+        Weg       // a board of a columns and b rows with a way through the cells of weg
     };
     std::vector<std::string> zeilen;
     Bild bild = Bild::Keins;
     int a = 0, b = 0;
+    std::vector<std::pair<int, int>> weg;   // column, row; from the start on
 };
 
 #endif

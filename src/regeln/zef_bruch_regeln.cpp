@@ -1,6 +1,8 @@
 #include "zef_bruch_regeln.h"
 
 #include "gfw_error.h"
+#include "zef_loesung.h"
+#include "zef_texte.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -341,4 +343,88 @@ void BruchSpiel::auswerten(long t)
     }
     e.punkte = punkte;
     erg = e;
+}
+
+namespace {
+std::string bruch(int z, int n) { return std::to_string(z) + "/" + std::to_string(n); }
+
+// The right result of a task before reducing, and the denominator a sum is written over.
+void ergebnis_roh(BruchModus m, const BruchAufgabe& a, int& z, int& n)
+{
+    if (m == BruchModus::Lesen) {
+        z = a.zaehler1;
+        n = a.nenner1;
+    } else if (m == BruchModus::Addieren) {
+        n = std::max(a.nenner1, a.nenner2);
+        z = a.zaehler1 * (n / a.nenner1) + a.zaehler2 * (n / a.nenner2);
+    } else {
+        z = a.op == BruchMal ? a.zaehler1 * a.faktor : a.zaehler1;
+        n = a.op == BruchMal ? a.nenner1 : a.nenner1 * a.faktor;
+    }
+}
+
+// z/n as eighths of one pizza; -1 when it is none.
+int achtel(int z, int n)
+{
+    if (n <= 0 || 8 % n != 0 || z < 0 || z * (8 / n) > 8) return -1;
+    return z * (8 / n);
+}
+}
+
+ZefAufgabe zef_bruch_aufgabe(BruchModus m, const BruchAufgabe& a, const BruchAntwort& antwort, int gebaute_achtel,
+                             bool richtig, long ms)
+{
+    auto zahl = [](int n) { return n < 0 ? std::string("?") : std::to_string(n); };
+    ZefAufgabe r{ZefFertigkeit::Brueche, bruch(a.zaehler1, a.nenner1), "", richtig, ms};
+    if (m == BruchModus::Lesen) {
+        r.antwort = gebaute_achtel > 8 ? ">1" : bruch(gebaute_achtel, 8);
+    } else if (m == BruchModus::Addieren) {
+        int z, n;
+        ergebnis_roh(m, a, z, n);
+        r.aufgabe += "+" + bruch(a.zaehler2, a.nenner2);
+        r.antwort = zahl(antwort.zaehler) + "/" + std::to_string(n);
+        if (antwort.gekuerzt_eingegeben)
+            r.antwort += "=" + zahl(antwort.gekuerzt_zaehler) + "/" + zahl(antwort.gekuerzt_nenner);
+    } else {
+        r.aufgabe += zef_kurzzeichen(a.op == BruchMal ? '*' : ':') + std::to_string(a.faktor);
+        r.antwort = zahl(antwort.zaehler) + "/" + zahl(antwort.nenner);
+    }
+    return r;
+}
+
+ZefLoesung zef_bruch_loesung(BruchModus m, const BruchAufgabe& a, const BruchAntwort& antwort, int gebaute_achtel)
+{
+    ZefLoesung l;
+    int z, n;
+    ergebnis_roh(m, a, z, n);
+    int kz = z, kn = n;
+    BruchSpiel::kuerzen(kz, kn);
+    // a sum typed right and reduced wrong: the sum stood, its reduced form did not
+    bool summe_stimmt = m == BruchModus::Addieren && antwort.zaehler == z;
+    int kind = -1;
+    if (m == BruchModus::Lesen) {
+        l.zeilen.push_back(zef_text_mit(TXT_BRUCH_FALSCH, z, n));
+        if (n != 8) l.zeilen.push_back(bruch(z, n) + " = " + bruch(z * (8 / n), 8));
+        kind = gebaute_achtel <= 8 ? gebaute_achtel : -1;
+    } else if (m == BruchModus::Addieren) {
+        if (summe_stimmt) l.zeilen.push_back(zef_text_mit(TXT_BRUCH_KUERZEN_FALSCH, kz, kn));
+        else l.zeilen.push_back(zef_text_mit(TXT_BRUCH_FALSCH, z, n));
+        std::string schritt = bruch(a.zaehler1, a.nenner1) + " + " + bruch(a.zaehler2, a.nenner2);
+        if (a.nenner1 != n || a.nenner2 != n)
+            schritt += " = " + bruch(a.zaehler1 * (n / a.nenner1), n) + " + " + bruch(a.zaehler2 * (n / a.nenner2), n);
+        l.zeilen.push_back(schritt + " = " + bruch(z, n) + (kn != n ? " = " + bruch(kz, kn) : ""));
+        kind = achtel(antwort.zaehler, n);
+    } else {
+        l.zeilen.push_back(zef_text_mit(TXT_BRUCH_FALSCH, kz, kn));
+        char op = a.op == BruchMal ? '*' : ':';
+        l.zeilen.push_back(bruch(a.zaehler1, a.nenner1) + " " + zef_zeichen(op) + " " + std::to_string(a.faktor) + " = " +
+                           bruch(z, n) + (kn != n ? " = " + bruch(kz, kn) : ""));
+        kind = achtel(antwort.zaehler, antwort.nenner);
+    }
+    if (achtel(z, n) >= 0) {
+        l.bild = ZefLoesung::Bild::Pizza;
+        l.a = achtel(z, n);
+        l.b = kind;
+    }
+    return l;
 }

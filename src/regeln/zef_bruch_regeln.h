@@ -6,6 +6,7 @@
 // the third mode multiplies or divides by 2 or 3. Thirteen tasks; fewer than two
 // mistakes win, a game without one brings greaves. No window and no clock of its own.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_feld.h"
 
@@ -128,5 +129,13 @@ private:
     Feld<BruchAufgabe> aufgaben;
     ZefErgebnis erg;
 };
+
+// A task as the practice history keeps it ("3/8", "1/2+1/4", "3/4×2") with what the
+// child gave: the pizza built (reading) or the fractions typed.
+ZefAufgabe zef_bruch_aufgabe(BruchModus m, const BruchAufgabe& a, const BruchAntwort& antwort, int gebaute_achtel,
+                             bool richtig, long ms);
+// How it goes: the right fraction, the step of a sum or product ("1/2 + 1/4 = 2/4 + 1/4 =
+// 3/4"), and the right pizza beside the child's where both are eighths of one pizza.
+ZefLoesung zef_bruch_loesung(BruchModus m, const BruchAufgabe& a, const BruchAntwort& antwort, int gebaute_achtel);
 
 #endif

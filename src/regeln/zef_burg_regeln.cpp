@@ -1,6 +1,7 @@
 #include "zef_burg_regeln.h"
 
 #include "gfw_error.h"
+#include "zef_loesung.h"
 #include "zef_zufall.h"
 
 #include <cstdio>
@@ -23,6 +24,18 @@ std::string BurgAufgabe::text(const char* mal, const char* geteilt) const
     snprintf(s, sizeof s, "%d %s %d", a, zeichen[op & 3], b);
     return s;
 }
+
+namespace {
+char burg_zeichen(const BurgAufgabe& a) { return "+-*:"[a.op & 3]; }
+}
+
+ZefAufgabe zef_burg_aufgabe(const BurgAufgabe& a, const std::string& antwort, bool richtig, long ms)
+{
+    char op = burg_zeichen(a);
+    return {zef_fertigkeit(op), zef_kurzform(a.a, op, a.b), antwort, richtig, ms};
+}
+
+ZefLoesung zef_burg_loesung(const BurgAufgabe& a) { return zef_loesung_rechnung(a.a, burg_zeichen(a), a.b); }
 
 void BurgAufgabenTabelle::tabelle(int ruestung)
 {

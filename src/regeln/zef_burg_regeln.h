@@ -6,6 +6,7 @@
 // breaks the cannon and may bring a breastplate. No window and no clock of its own: the
 // caller hands in the time.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_feld.h"
 
@@ -21,6 +22,12 @@ struct BurgAufgabe {
     // The task as the child reads it, with the signs given (times and divided by).
     std::string text(const char* mal = "*", const char* geteilt = ":") const;
 };
+
+// A cannonball's task as the practice history keeps it; antwort is empty for a ball
+// that hit the tower unanswered.
+ZefAufgabe zef_burg_aufgabe(const BurgAufgabe& a, const std::string& antwort, bool richtig, long ms);
+// How it goes: the task with its result, and the dots for a product up to 10 x 10.
+ZefLoesung zef_burg_loesung(const BurgAufgabe& a);
 
 // The castle's tasks, built from the breastplate counter.
 class BurgAufgabenTabelle {

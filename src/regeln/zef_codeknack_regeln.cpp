@@ -1,5 +1,6 @@
 #include "zef_codeknack_regeln.h"
 
+#include "zef_texte.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -140,4 +141,26 @@ ZefErgebnis CodeKnack::ergebnis() const
     e.zaehler_delta = ringeGewonnen();
     e.heiltraenke_benutzt = trank_benutzt ? 1 : 0;
     return e;
+}
+
+ZefAufgabe zef_code_aufgabe(const CodeKnack& k, long ms)
+{
+    ZefAufgabe a{ZefFertigkeit::Logik, "guess " + std::to_string(k.reihe + 1), "", k.gewonnen(), ms};
+    if (k.reihe < 0 || k.reihe >= CodeKnack::Reihen) return a;
+    const int* r = k.feld[k.reihe];
+    int schwarz = 0, weiss = 0;
+    for (int c = 0; c < 4; ++c) a.antwort += std::to_string(r[c] + 1);
+    for (int c = 4; c < 8; ++c) {
+        schwarz += r[c] == CodeKnack::Schwarz;
+        weiss += r[c] == CodeKnack::Weiss;
+    }
+    a.antwort += " " + std::to_string(schwarz) + "b" + std::to_string(weiss) + "w";
+    return a;
+}
+
+ZefLoesung zef_code_loesung()
+{
+    ZefLoesung l;
+    l.zeilen.push_back(zef_text(TXT_NOTIZ_CODE));
+    return l;
 }

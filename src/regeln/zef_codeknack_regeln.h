@@ -6,6 +6,7 @@
 // (right colour, other place). A quick solution brings points and a ring. No window and
 // no clock of its own: the caller hands in the time in milliseconds.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 
 #include <vector>
@@ -68,5 +69,12 @@ public:
     bool trank_benutzt = false;
     int ringe_start = 0;
 };
+
+// The game at its end as the practice history keeps it: the rows it took, "guess 3",
+// and the last row's pegs by their keys 1 to 6 with its marks, "1243 2b1w"; right when
+// it cracked the code.
+ZefAufgabe zef_code_aufgabe(const CodeKnack& k, long ms);
+// After a lost game: the line beside the code the board shows under its last row.
+ZefLoesung zef_code_loesung();
 
 #endif

@@ -404,3 +404,8 @@ bool zef_kisten_bauen(KistenPuzzle& p)
     return false;
 }
 
+
+ZefAufgabe zef_kisten_aufgabe(const KistenPuzzle& p, bool geloest, long ms)
+{
+    return {ZefFertigkeit::Logik, "boxes " + std::to_string(p.n), geloest ? "out" : "given up", geloest, ms};
+}

@@ -5,6 +5,7 @@
 // right wall in counting order. The amulet counter sets how many boxes and walls. No
 // window and no clock of its own: the caller hands in the time in milliseconds.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_feld.h"
 #include "zef_richtung.h"
@@ -78,6 +79,9 @@ private:
 bool zef_kisten_loesbar(const KistenPuzzle& p, long max_zustaende = 20000);
 // The figure's steps of one way to win; empty when none found.
 std::vector<Richtung> zef_kisten_loesung(const KistenPuzzle& p, long max_zustaende = 20000);
+
+// The room as the practice history keeps it, once at its end: "boxes 4", out or given up.
+ZefAufgabe zef_kisten_aufgabe(const KistenPuzzle& p, bool geloest, long ms);
 
 // Builds the puzzle, drawing again while no way out is found; false when it had to give up.
 bool zef_kisten_bauen(KistenPuzzle& p);

@@ -1,6 +1,8 @@
 #include "zef_pilzgame_regeln.h"
 
 #include "gfw_error.h"
+#include "zef_loesung.h"
+#include "zef_texte.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -34,6 +36,35 @@ std::string PilzAufgabe::ausdruck() const
     if (plus_form) snprintf(s, sizeof s, "%d + %d", f, d);
     else snprintf(s, sizeof s, "%d - %d", d, f);
     return s;
+}
+
+namespace {
+char pilz_zeichen(const PilzAufgabe& a) { return a.typ <= 1 ? '+' : a.typ == 2 ? '-' : a.typ == 3 ? '*' : ':'; }
+}
+
+ZefAufgabe zef_pilz_aufgabe(const PilzAufgabe& a, bool gepflueckt, bool richtig, long ms)
+{
+    std::string zweite = a.plus_form ? zef_kurzform(a.f, '+', a.d) : zef_kurzform(a.d, '-', a.f);
+    char op = pilz_zeichen(a);
+    return {zef_fertigkeit(op), zef_kurzform(a.a, op, a.b) + "=" + zweite, gepflueckt ? "picked" : "left", richtig, ms};
+}
+
+ZefLoesung zef_pilz_loesung(const PilzAufgabe& a)
+{
+    ZefLoesung l;
+    l.zeilen.push_back(zef_rechnung(a.a, pilz_zeichen(a), a.b, a.wert()) + ",  " +
+                       (a.plus_form ? zef_rechnung(a.f, '+', a.d, a.ausdruckWert())
+                                    : zef_rechnung(a.d, '-', a.f, a.ausdruckWert())));
+    l.zeilen.push_back(zef_text(a.wert() == a.ausdruckWert() ? TXT_NOTIZ_GLEICH : TXT_NOTIZ_NICHT_GLEICH));
+    return l;
+}
+
+void PilzSpiel::entscheiden(const PilzPlatz& p, bool gepflueckt, long jetzt)
+{
+    // the meadow lives on while the result shows; what happens there is no decision
+    if (phase == PilzPhase::Ergebnis) return;
+    // a good one belongs in the basket, a poisonous one is left alone
+    entschieden.push_back({p.aufgabe, gepflueckt, gepflueckt == p.gut, jetzt - p.gezeigt_um});
 }
 
 bool PilzPlatz::matschUnten() const
@@ -161,9 +192,11 @@ bool PilzSpiel::schritt(long jetzt)
         if (p.zustand == PilzZustand::Waechst && alter > kommt) {
             int r = zef_zufall(100);
             p.zustand = !p.gut && r % 2 == 0 ? PilzZustand::Fault : PilzZustand::Schnecke;
+            if (p.zustand == PilzZustand::Fault) entscheiden(p, false, jetzt);
         }
         if (p.zustand == PilzZustand::Schnecke && alter > kommt + 1) {
             p.zustand = PilzZustand::Gefressen;
+            entscheiden(p, false, jetzt);
             if (p.gut) {
                 ++erledigt;
                 ++gut_gefressen;
@@ -180,13 +213,14 @@ bool PilzSpiel::schritt(long jetzt)
     return false;
 }
 
-bool PilzSpiel::pfluecken(int n, long)
+bool PilzSpiel::pfluecken(int n, long jetzt)
 {
     // once the game is over the meadow is only looked at
     if (phase != PilzPhase::Kommen && phase != PilzPhase::AlleDa) return false;
     if (!platz.isIndexValid(n) || !platz[n].pflueckbar()) return false;
     PilzPlatz& p = platz[n];
     p.zustand = PilzZustand::Gepflueckt;
+    entscheiden(p, true, jetzt);
     if (p.gut) {
         ++gut_gepflueckt;
         ++erledigt;
@@ -240,6 +274,9 @@ int PilzSpiel::schneckeX(int max_x) const
 void PilzSpiel::auswerten(long jetzt)
 {
     ende_zeit = jetzt;
+    // the game ended with mushrooms still standing: they were let go
+    for (int i = 0; i < platz.size(); ++i)
+        if (platz[i].pflueckbar()) entscheiden(platz[i], false, jetzt);
     korb = falsch_gepflueckt == 0 ? PilzKorb::Pfanne : PilzKorb::PfanneGammel;
     int dauer = static_cast<int>((ende_zeit - start_zeit) / 1000);
     int fehl = fehler();

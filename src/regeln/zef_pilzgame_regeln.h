@@ -6,10 +6,12 @@
 // the same value; good ones go into the basket before the snail eats them, poisonous
 // ones are left alone. No window and no clock of its own: the caller hands in the time.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_feld.h"
 
 #include <string>
+#include <vector>
 
 // One mushroom's two calculations.
 struct PilzAufgabe {
@@ -27,6 +29,20 @@ struct PilzAufgabe {
     // The task as the child reads it, with the signs given (times and divided by).
     std::string text(const char* mal = "*", const char* geteilt = ":") const;
     std::string ausdruck() const;
+};
+
+// A mushroom as the practice history keeps it: both calculations ("3+4=9-2"), and
+// whether the child picked it or let it go.
+ZefAufgabe zef_pilz_aufgabe(const PilzAufgabe& a, bool gepflueckt, bool richtig, long ms);
+// How it goes: both sides worked out, and whether they are the same.
+ZefLoesung zef_pilz_loesung(const PilzAufgabe& a);
+
+// A mushroom the child decided on: picked, or let go until the snail or the rot took it.
+struct PilzEntscheidung {
+    int aufgabe;
+    bool gepflueckt;
+    bool richtig;
+    long ms;   // how long it stood
 };
 
 enum class PilzZustand {
@@ -120,6 +136,8 @@ public:
     bool schnecke_links = false;
     bool schnecke_satt = false;
     PilzKorb korb = PilzKorb::Korb;
+    // The decisions since the screen last took them, in their order.
+    std::vector<PilzEntscheidung> entschieden;
     long start_zeit = 0;
     long ende_zeit = 0;
     long sekunden = 0;          // whole seconds since the start, counted while mushrooms still come
@@ -130,6 +148,7 @@ private:
     void aufgabenErzeugen();
     void zeigen(long jetzt);
     void auswerten(long jetzt);
+    void entscheiden(const PilzPlatz& p, bool gepflueckt, long jetzt);
 
     ZefErgebnis erg;
 };

@@ -1,5 +1,6 @@
 #include "zef_schlange_regeln.h"
 
+#include "zef_loesung.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -76,6 +77,41 @@ bool SchlangenKette::weiter(int level)
     operand[anzahl] = op;
     ++anzahl;
     return true;
+}
+
+ZefAufgabe zef_schlange_aufgabe(const SchlangenKette& k, int antwort, bool richtig, long ms)
+{
+    // the chain's skill is the kind of step it has most of
+    int anzahl[4] = {0, 0, 0, 0};
+    const char ops[4] = {'+', '-', '*', ':'};
+    std::string form = std::to_string(k.operand[0]);
+    for (int i = 1; i < k.anzahl; ++i) {
+        form += zef_kurzzeichen(k.zeichen[i]) + std::to_string(k.operand[i]);
+        for (int o = 0; o < 4; ++o) anzahl[o] += ops[o] == k.zeichen[i];
+    }
+    int meist = static_cast<int>(std::max_element(anzahl, anzahl + 4) - anzahl);
+    return {zef_fertigkeit(ops[meist]), form, antwort < 0 ? "" : std::to_string(antwort), richtig, ms};
+}
+
+ZefLoesung zef_schlange_loesung(const SchlangenKette& k)
+{
+    ZefLoesung l;
+    int wert = k.operand[0];
+    const int erste = std::max(1, k.anzahl - 3);
+    if (k.anzahl <= 1) l.zeilen.push_back(std::to_string(wert));
+    for (int i = 1; i < k.anzahl; ++i) {
+        ZefLoesung schritt = zef_loesung_rechnung(wert, k.zeichen[i], k.operand[i]);
+        wert = zef_rechnen(wert, k.zeichen[i], k.operand[i]);
+        if (i < erste) continue;
+        // the steps before stand for the ones the child kept in mind
+        l.zeilen.push_back((i == erste && erste > 1 ? "… " : "") + schritt.zeilen[0]);
+        if (schritt.bild != ZefLoesung::Bild::Keins) {
+            l.bild = schritt.bild;
+            l.a = schritt.a;
+            l.b = schritt.b;
+        }
+    }
+    return l;
 }
 
 void SchlangenSpiel::starten(int l, int d, int r, long t)

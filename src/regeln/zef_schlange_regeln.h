@@ -6,6 +6,7 @@
 // it at the end. A right answer pacifies the world. No window and no clock of its own:
 // the caller hands in the player's counters and the time.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 
 #include <string>
@@ -30,6 +31,11 @@ public:
     char zeichen[MaxSegmente] = {};   // 0 for the first number
     int operand[MaxSegmente] = {};
 };
+
+// The chain as the practice history keeps it ("12+5×3-4"), with the typed answer (-1: none).
+ZefAufgabe zef_schlange_aufgabe(const SchlangenKette& k, int antwort, bool richtig, long ms);
+// How it goes: the chain's last steps with their results, the dots for a small product.
+ZefLoesung zef_schlange_loesung(const SchlangenKette& k);
 
 enum class SchlangenPhase {
     Neu,         // built, not yet started

@@ -1,6 +1,7 @@
 #include "zef_seil_regeln.h"
 
 #include "gfw_error.h"
+#include "zef_texte.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -205,6 +206,7 @@ void SeilSpiel::bauen(int a)
     // scissors and nails can wall a nail in or shut the way out of the start; such a
     // board is built again with the next draws, so every board the child sees can be won
     for (int versuch = 0; versuch < 100 && !loesbar(ziel_laenge); ++versuch) brettBauen(a);
+    gebaut = feld;
     for (int& k : schlange) k = zef_zufall(Kachelarten);
 }
 
@@ -528,4 +530,35 @@ bool SeilSpiel::loesbar(int ziel_laenge, std::vector<SeilZug>* weg_out) const
 {
     SeilSuche suche(*this, ziel_laenge);
     return suche.finden(weg_out);
+}
+
+ZefAufgabe zef_seil_aufgabe(const SeilSpiel& s, bool gewonnen, long ms)
+{
+    return {ZefFertigkeit::Logik, "rope " + std::to_string(s.ziel_laenge), std::to_string(s.seil_laenge), gewonnen, ms};
+}
+
+ZefLoesung zef_seil_loesung(const SeilSpiel& s)
+{
+    ZefLoesung l;
+    SeilSpiel q = s;
+    q.feld = s.gebaut;
+    std::vector<SeilZug> zuege;
+    if (!q.loesbar(q.ziel_laenge, &zuege)) return l;
+    for (const SeilZug& z : zuege) q.feld(z.x, z.y).kachelSetzen(z.kachel);
+    // the rope from the start through the laid pieces, as it would run
+    l.weg.push_back({SeilSpiel::StartX, SeilSpiel::StartY});
+    int x = SeilSpiel::StartX + 1, y = SeilSpiel::StartY, ein = SeiteLinks;
+    for (int n = 0; n < 2 * SeilSpiel::Spalten * SeilSpiel::Zeilen && SeilSpiel::imFeld(x, y); ++n) {
+        int aus = q.feld(x, y).kachel >= 0 ? q.feld(x, y).ausgang(ein) : 0;
+        if (!aus) break;
+        l.weg.push_back({x, y});
+        x += SeilSpiel::dx(aus);
+        y += SeilSpiel::dy(aus);
+        ein = SeilSpiel::gegenseite(aus);
+    }
+    l.zeilen.push_back(zef_text(TXT_NOTIZ_SEIL));
+    l.bild = ZefLoesung::Bild::Weg;
+    l.a = SeilSpiel::Spalten;
+    l.b = SeilSpiel::Zeilen;
+    return l;
 }

@@ -6,6 +6,7 @@
 // at the first cell that does not continue it. No window, no pictures, no clock of
 // its own: the caller hands in the time.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_feld.h"
 #include "zef_richtung.h"
@@ -158,6 +159,7 @@ public:
     int ziel_laenge = 5;
     bool trank_benutzt = false;
     std::vector<SeilStueck> weg;   // the cells the rope passed, in order
+    Feld2D<SeilZelle> gebaut;      // the board as built, before the child laid a piece
 
 private:
     void brettBauen(int armreifen);
@@ -165,5 +167,12 @@ private:
     void nagelSetzen();
     bool hatFestenNachbarn(int x, int y) const;
 };
+
+// The rope as the practice history keeps it, once at its end: "rope 10" and the length
+// it reached; right when it was won.
+ZefAufgabe zef_seil_aufgabe(const SeilSpiel& s, bool gewonnen, long ms);
+// How it goes: one way through the board as it was built, from the start past every
+// nail to the goal; no lines when none is found.
+ZefLoesung zef_seil_loesung(const SeilSpiel& s);
 
 #endif

@@ -1,6 +1,8 @@
 #include "zef_teilerlabyrinth_regeln.h"
 
 #include "gfw_error.h"
+#include "zef_loesung.h"
+#include "zef_texte.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -245,4 +247,33 @@ void LabSpiel::auswerten(long t)
     e.speichern_vor_level = true;
     e.heiltraenke_benutzt = traenke;
     erg = e;
+}
+
+ZefAufgabe zef_lab_aufgabe(int zahl, int teiler, bool richtig, long ms)
+{
+    return {ZefFertigkeit::Teiler, zef_kurzform(zahl, ':', teiler), "stepped", richtig, ms};
+}
+
+ZefLoesung zef_lab_loesung(int zahl, int teiler, int passend)
+{
+    ZefLoesung l;
+    if (teiler <= 0) return l;
+    auto zerlegt = [teiler](int n) { return std::to_string(n) + " = " + zef_term(teiler, '*', n / teiler); };
+    int rest = zahl % teiler;
+    if (rest) l.zeilen.push_back(zef_text_mit(TXT_NOTIZ_REST, (zerlegt(zahl) + " + " + std::to_string(rest)).c_str(), rest));
+    else l.zeilen.push_back(zef_text_mit(TXT_NOTIZ_PASST, zerlegt(zahl).c_str()));
+    if (passend > 0) l.zeilen.push_back(zef_text_mit(TXT_NOTIZ_PASST, zerlegt(passend).c_str()));
+    return l;
+}
+
+int zef_lab_naechste_zahl(const LabSpiel& s, int x, int y)
+{
+    int zahl = 0, gefunden = 0;
+    for (Richtung r : {RichtungOben, RichtungRechts, RichtungUnten, RichtungLinks}) {
+        int nx = x + richtung_dx(r), ny = y + richtung_dy(r);
+        if (!LabModell::innen(nx, ny) || s.modell().zelle(nx, ny).zustand != LabWeg || s.istGegangen(nx, ny)) continue;
+        zahl = s.modell().zelle(nx, ny).zahl;
+        ++gefunden;
+    }
+    return gefunden == 1 ? zahl : 0;
 }

@@ -7,6 +7,7 @@
 // window, no map and no clock of its own: the caller hands in the player's counters,
 // the tile's stored class and try count, and the time.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_feld.h"
 #include "zef_richtung.h"
@@ -116,5 +117,14 @@ private:
     std::set<std::pair<int, int>> gegangen;   // path tiles walked on
     ZefErgebnis erg;
 };
+
+// A step on a number as the practice history keeps it, "43:2".
+ZefAufgabe zef_lab_aufgabe(int zahl, int teiler, bool richtig, long ms);
+// How it goes: why the number does not fit ("43 = 2 × 21 + 1: 1 left over"), and why
+// the number on the path beside it does (passend 0: none the rules can tell).
+ZefLoesung zef_lab_loesung(int zahl, int teiler, int passend);
+// The number on the path beside (x, y) that the child has not walked on yet; 0 when
+// there is none or more than one, so no way on is known.
+int zef_lab_naechste_zahl(const LabSpiel& s, int x, int y);
 
 #endif

@@ -1,6 +1,7 @@
 #include "zef_uhr_regeln.h"
 
 #include "gfw_error.h"
+#include "zef_loesung.h"
 #include "zef_texte.h"
 #include "zef_zufall.h"
 
@@ -166,4 +167,61 @@ void UhrSpiel::beenden(long t)
     ende_zeit = t;
     int erlaubt = lange_zeit ? 110 : 55;
     erg = zef_uhr_ergebnis(richtige - 2 * falsche, falsche, erlaubt - static_cast<int>((t - start_zeit) / 1000));
+}
+
+namespace {
+// The span of a later or earlier question and whether it goes on, as the question says it.
+void uhr_spanne(const UhrSpiel& u, int& stunden, int& minuten, bool& vor)
+{
+    vor = u.spaeter;
+    stunden = u.rechnen_digital ? 0 : u.rechne_stunden;
+    minuten = u.rechnen_digital ? u.minuten_versatz : u.rechne_minuten;
+}
+}
+
+ZefAufgabe zef_uhr_aufgabe(const UhrSpiel& u, const std::string& antwort, bool richtig, long ms)
+{
+    std::string form = zef_uhrzeit_text(u.gezeigt.stunde, u.gezeigt.minute);
+    bool rechnen = u.art == UhrArt::Rechnen;
+    if (rechnen) {
+        int h, m;
+        bool vor;
+        uhr_spanne(u, h, m, vor);
+        form += (vor ? "+" : "-") + (h ? std::to_string(h) + "h" : "") + std::to_string(m) + "min";
+    } else {
+        form += u.art == UhrArt::Getippt ? " face" : " spoken";
+    }
+    return {rechnen ? ZefFertigkeit::Zeitrechnen : ZefFertigkeit::UhrLesen, form, antwort, richtig, ms};
+}
+
+std::string zef_uhr_worte_zeit(int stunde, int minuten, ZefSprache s)
+{
+    if (minuten < 0 || minuten > 59) return "?";
+    // the hour word may name the next hour ("half three" in German is 2:30)
+    for (int h = 0; h < 12; ++h)
+        if (zef_gesprochene_stunde(ZefZeit{h, minuten}, s) == stunde) return zef_uhrzeit_text(h == 0 ? 12 : h, minuten);
+    return "?";
+}
+
+ZefLoesung zef_uhr_loesung(const UhrSpiel& u, ZefSprache s)
+{
+    ZefLoesung l;
+    ZefZeit z = u.antwortZeit();
+    if (u.getippt()) {
+        l.zeilen.push_back(zef_text_mit(TXT_UHR_FALSCH_GETIPPT, z.stunde, z.minute));
+    } else {
+        std::pair<int, int> worte = zef_zeit_texte(z, s);
+        l.zeilen.push_back(zef_text_mit(TXT_UHR_FALSCH_GESPROCHEN, zef_text(worte.first), zef_text(worte.second)));
+    }
+    if (u.art == UhrArt::Rechnen) {
+        int h, m;
+        bool vor;
+        uhr_spanne(u, h, m, vor);
+        l.zeilen.push_back(zef_uhrzeit_text(u.gezeigt.stunde, u.gezeigt.minute) + " " + zef_zeichen(vor ? '+' : '-') + " " +
+                           zef_spanne_text(h, m) + " = " + zef_uhrzeit_text(z.stunde, z.minute));
+    }
+    l.bild = ZefLoesung::Bild::Uhr;
+    l.a = z.stunde;
+    l.b = z.minute;
+    return l;
 }

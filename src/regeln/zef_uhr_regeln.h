@@ -7,6 +7,7 @@
 // answer moves on; fewer than three mistakes win. No window and no clock of its own:
 // the caller hands in the time.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_zeit_regeln.h"
 
@@ -104,5 +105,14 @@ private:
     int handschuhe = 0;
     ZefErgebnis erg;
 };
+
+// The question as the practice history keeps it ("14:35 face", "14:35 spoken",
+// "14:35+20min"), with the child's answer.
+ZefAufgabe zef_uhr_aufgabe(const UhrSpiel& u, const std::string& antwort, bool richtig, long ms);
+// The time the chosen words name, "2:30"; "?" while the minutes list is empty.
+std::string zef_uhr_worte_zeit(int stunde, int minuten, ZefSprache s);
+// How it goes: the right answer in the game's words, the step of a later or earlier
+// question, and the right time on a small clock face.
+ZefLoesung zef_uhr_loesung(const UhrSpiel& u, ZefSprache s);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "gfw_error.h"
 #include "zef_texte.h"
+#include "zef_loesung.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -368,4 +369,61 @@ void UhrTurmSpiel::beenden(long jetzt)
     gewonnen = erg.gewonnen;
     if (gewonnen) gfw_debug(1, 4, "set_gewonnen %d", 1);
     stufe = 5;
+}
+
+namespace {
+// The stage's span and its direction, as the question reads it.
+void turm_spanne(const UhrTurmSpiel& s, int& stunden, int& minuten, bool& vor)
+{
+    if (s.stufe == 2) {
+        stunden = 0;
+        minuten = std::abs(s.minuten_versatz);
+        vor = s.minuten_versatz < 0 ? !s.spaeter : s.spaeter;
+    } else {
+        stunden = s.rechne_stunden;
+        minuten = s.rechne_minuten;
+        vor = s.spaeter;
+    }
+}
+
+std::string dauer_kurz(const ZefZeit& z) { return (z.stunde ? std::to_string(z.stunde) + "h" : "") + std::to_string(z.minute) + "min"; }
+}
+
+ZefAufgabe zef_uhrturm_aufgabe(const UhrTurmSpiel& s, int antwort_id, bool richtig, long ms)
+{
+    const ZefZeit& a = s.antwort(antwort_id);
+    if (s.stufe == 3) {
+        ZefZeit d{s.dauer / 60, s.dauer % 60};
+        std::string form = s.dauer_in_minuten ? std::to_string(s.dauer) + "min=h+min" : dauer_kurz(d) + "=min";
+        return {ZefFertigkeit::Zeitrechnen, form, dauer_kurz(a), richtig, ms};
+    }
+    int h, m;
+    bool vor;
+    turm_spanne(s, h, m, vor);
+    std::string form = zef_uhrzeit_text(s.gezeigt.stunde, s.gezeigt.minute) + (vor ? "+" : "-") +
+                       (h ? std::to_string(h) + "h" : "") + std::to_string(m) + "min";
+    return {ZefFertigkeit::Zeitrechnen, form, zef_uhrzeit_text(a.stunde, a.minute), richtig, ms};
+}
+
+ZefLoesung zef_uhrturm_loesung(const UhrTurmSpiel& s)
+{
+    ZefLoesung l;
+    if (s.stufe == 3) {
+        const int h = s.dauer / 60, m = s.dauer % 60;
+        std::string minuten = std::to_string(s.dauer) + " min", gemischt = zef_spanne_text(h, m);
+        l.zeilen.push_back(s.dauer_in_minuten ? minuten + " = " + gemischt : gemischt + " = " + minuten);
+        // an hour is sixty minutes: the hours first, then the minutes on top
+        l.zeilen.push_back(std::to_string(h) + " h = " + zef_term(h, '*', 60) + " min = " + std::to_string(60 * h) + " min");
+        l.zeilen.push_back(std::to_string(60 * h) + " min + " + std::to_string(m) + " min = " + minuten);
+        return l;
+    }
+    int h, m;
+    bool vor;
+    turm_spanne(s, h, m, vor);
+    l.zeilen.push_back(zef_uhrzeit_text(s.gezeigt.stunde, s.gezeigt.minute) + " " + zef_zeichen(vor ? '+' : '-') + " " +
+                       zef_spanne_text(h, m) + " = " + zef_uhrzeit_text(s.ziel.stunde, s.ziel.minute));
+    l.bild = ZefLoesung::Bild::Uhr;
+    l.a = s.ziel.stunde;
+    l.b = s.ziel.minute;
+    return l;
 }

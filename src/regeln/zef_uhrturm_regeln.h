@@ -8,6 +8,7 @@
 // climbed by another figure: the hourglass stand, the hourglass, the sack of sand.
 // No window and no clock of its own: the caller hands in the time.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
 #include "zef_feld.h"
 #include "zef_richtung.h"
@@ -120,5 +121,12 @@ private:
     int tempo = 0;
     ZefErgebnis erg;
 };
+
+// The question and the clock the child climbed into, as the practice history keeps them:
+// "3:15+1h20min" and "4:35", "135min=h+min" and "2h15min".
+ZefAufgabe zef_uhrturm_aufgabe(const UhrTurmSpiel& s, int antwort_id, bool richtig, long ms);
+// How it goes: the time worked out with its step ("3:15 + 1 h 20 min = 4:35") on a small
+// clock face, or a duration turned into hours and minutes.
+ZefLoesung zef_uhrturm_loesung(const UhrTurmSpiel& s);
 
 #endif

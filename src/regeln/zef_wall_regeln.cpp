@@ -2,6 +2,7 @@
 
 #include "gfw_error.h"
 #include "zef_dauer.h"
+#include "zef_loesung.h"
 #include "zef_zufall.h"
 
 #include <algorithm>
@@ -261,4 +262,61 @@ void WallSpiel::werten(long jetzt)
     }
     gfw_debug(1, 4, "Mauer: %d Fehler, %d s, %d Punkte", fehler, t, punkte);
     erg = e;
+}
+
+namespace {
+// The sum that fills brick (k, l) from its neighbours: the two above it, or for the
+// first row the one below it and the one beside.
+struct WallFormel {
+    int a;
+    char op;
+    int b;
+};
+
+WallFormel formel(const ZahlenMauer& m, int k, int l)
+{
+    const bool plus = m.istAddition();
+    if (k > 0) return {m.wert(k - 1, l), plus ? '+' : '-', m.wert(k - 1, l + 1)};
+    if (l + 1 < m.groesse()) return {m.wert(1, l), plus ? '-' : '+', m.wert(0, l + 1)};
+    return plus ? WallFormel{m.wert(1, l - 1), '-', m.wert(0, l - 1)} : WallFormel{m.wert(0, l - 1), '-', m.wert(1, l - 1)};
+}
+}
+
+std::vector<ZefAufgabe> zef_wall_aufgaben(const WallSpiel& w, const WallEintraege& e, long ms)
+{
+    std::vector<ZefAufgabe> liste;
+    const ZahlenMauer& m = w.mauer;
+    for (int k = 0; k < m.groesse(); ++k)
+        for (int l = 0; l < m.groesse() - k; ++l)
+            if (w.offen(k, l)) {
+                WallFormel f = formel(m, k, l);
+                int z = e.zahl[k][l];
+                liste.push_back({zef_fertigkeit(m.istAddition() ? '+' : '-'), zef_kurzform(f.a, f.op, f.b),
+                                 z < 0 ? "" : std::to_string(z), z == m.wert(k, l), 0});
+            }
+    for (ZefAufgabe& a : liste) a.ms = ms / static_cast<long>(liste.size());
+    return liste;
+}
+
+ZefLoesung zef_wall_loesung(const WallSpiel& w, const WallEintraege& e)
+{
+    // three sums to a line, three lines; more wrong bricks than that end with dots
+    const int je_zeile = 3, zeilen = 3;
+    ZefLoesung l;
+    const ZahlenMauer& m = w.mauer;
+    int n = 0;
+    for (int k = 0; k < m.groesse(); ++k)
+        for (int j = 0; j < m.groesse() - k; ++j) {
+            if (!w.offen(k, j) || e.zahl[k][j] == m.wert(k, j)) continue;
+            if (n == je_zeile * zeilen) {
+                l.zeilen.back() += "  \u2026";
+                return l;
+            }
+            WallFormel f = formel(m, k, j);
+            std::string summe = std::to_string(m.wert(k, j)) + " = " + zef_term(f.a, f.op, f.b);
+            if (n % je_zeile == 0) l.zeilen.push_back(summe);
+            else l.zeilen.back() += "     " + summe;
+            ++n;
+        }
+    return l;
 }

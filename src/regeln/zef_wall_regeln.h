@@ -7,7 +7,10 @@
 // glupsch, peeks out of the bricks now and then. No window and no clock of its own:
 // the caller hands in the time and the child's numbers.
 
+#include "zef_aufgabe.h"
 #include "zef_ergebnis.h"
+
+#include <vector>
 
 // The wall itself, a plain value.
 class ZahlenMauer {
@@ -120,5 +123,11 @@ private:
     int schuhe = 0;
     ZefErgebnis erg;
 };
+
+// Each brick the child filled as the practice history keeps it: the sum that fills it
+// ("5+7") and the child's number; ms is the wall's time shared among its bricks.
+std::vector<ZefAufgabe> zef_wall_aufgaben(const WallSpiel& w, const WallEintraege& e, long ms);
+// How it goes: each wrong brick with the sum that fills it, "12 = 5 + 7".
+ZefLoesung zef_wall_loesung(const WallSpiel& w, const WallEintraege& e);
 
 #endif

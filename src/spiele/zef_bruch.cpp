@@ -229,6 +229,11 @@ BruchMenue::BruchMenue() : ZefMiniSpiel("src/zef_bruch")
     haupt_knopf = &ok;
     ergebnis_sekunden = 4;   // back when five whole seconds have passed
     tafelStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 10);   // above the row of right and wrong answers
+    // Reading: where the piece buttons stood, which a miss takes away while the right
+    // pizza shows on the plate. Calculating: over the plate, which only helps to count
+    // there; the task row below it and the piece buttons stay in sight.
+    if (m == BruchModus::Lesen) notizStellen(WIDGET_X + BruchWidget::Breite + 12, WIDGET_Y, 800 - WIDGET_X - BruchWidget::Breite - 20);
+    else notizStellen(WIDGET_X + 20, WIDGET_Y + 40, BruchWidget::Breite - 40, ZAEHLER_Y - 12 - WIDGET_Y - 40);
 }
 
 void BruchMenue::aktivieren()
@@ -252,6 +257,7 @@ void BruchMenue::spielLogik(long t)
 void BruchMenue::aufgabeZeigen()
 {
     gezeigte_aufgabe = bruch.aufgabe_nr;
+    aufgabe_seit = jetzt();
     const BruchAufgabe& a = bruch.aufgabe();
     const BruchModus m = bruch.modus;
     zaehler_label[0].setCaption(zahl(a.zaehler1));
@@ -315,18 +321,12 @@ void BruchMenue::meldungZeigen(long t)
         if (vorher != BruchMeldung::Keine) meldung_label.verbergen();
         return;
     case BruchMeldung::Falsch:
-        // reading shows the right pizza and the hint; the others say the right fraction
-        if (bruch.modus == BruchModus::Lesen) {
-            meldung_label.verbergen();
-            return;
-        }
-        text = format(TXT_BRUCH_FALSCH, bruch.meldung_zaehler, bruch.meldung_nenner);
-        break;
+    case BruchMeldung::KuerzenFalsch:
+        // a miss says how it goes in the note, which the answer put up
+        meldung_label.verbergen();
+        return;
     case BruchMeldung::NichtKuerzbar: text = zef_text(TXT_BRUCH_NICHT_KUERZBAR); break;
     case BruchMeldung::BitteKuerzen: text = zef_text(TXT_BRUCH_BITTE_KUERZEN); break;
-    case BruchMeldung::KuerzenFalsch:
-        text = format(TXT_BRUCH_KUERZEN_FALSCH, bruch.meldung_zaehler, bruch.meldung_nenner);
-        break;
     }
     meldung_label.zeigen(text, bruch.meldung_zeit, BruchSpiel::MeldungSekunden);
     (void)t;
@@ -388,7 +388,12 @@ void BruchMenue::pruefen()
         lesen(antwort_nenner, a.nenner);
     }
     long t = jetzt();
+    const BruchAufgabe aufgabe = bruch.aufgabe();
+    const int gebaut = bruch.gebaute_achtel;
     if (!bruch.pruefen(a, t)) return;
+    bool kuerzen_falsch = bruch.meldung == BruchMeldung::KuerzenFalsch && bruch.meldung_zeit == t;
+    ZefLoesung l = zef_bruch_loesung(bruch.modus, aufgabe, a, gebaut);
+    aufgabeMelden(zef_bruch_aufgabe(bruch.modus, aufgabe, a, gebaut, bruch.richtig && !kuerzen_falsch, t - aufgabe_seit), &l);
     zeigen(t);
     if (!bruch.vorbei() && feldSichtbar(antwort_zaehler)) antwort_zaehler.requestFocus();
 }

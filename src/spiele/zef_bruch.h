@@ -94,6 +94,7 @@ private:
     BruchSpiel bruch;
     std::unique_ptr<BruchWidget> pizza_widget;
     int gezeigte_aufgabe = -1;
+    long aufgabe_seit = 0;   // when the task on screen showed
     BruchMeldung gezeigte_meldung = BruchMeldung::Keine;
     long gezeigte_meldung_zeit = -1;
     int gezeigte_achtel = 0;

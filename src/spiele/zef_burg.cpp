@@ -72,6 +72,8 @@ BurgMenue::BurgMenue() : ZefMiniSpiel("src/zef_burg")
     add(&regeln, getWidth() - 20 - regeln.getWidth(), UNTEN);
 
     haupt_knopf = escape_knopf = &haupt;
+    // below the tower's marks, beside the task the child reads at the cannon
+    notizStellen(BURG_X - 20, 425, 300);
 }
 
 void BurgMenue::aktivieren()
@@ -83,7 +85,13 @@ void BurgMenue::aktivieren()
 void BurgMenue::spielLogik(long t)
 {
     bool war_aktiviert = burg.phase == BurgPhase::Aktiviert;
-    if (burg.schritt(t)) {
+    // a ball that flies unanswered and hits the tower is a missed task
+    bool unbeantwortet = burg.phase == BurgPhase::Fliegt;
+    int nr = burg.aufgabe_nr, treffer = burg.treffer;
+    long seit = burg.aufgabe_start;
+    bool ende = burg.schritt(t);
+    if (unbeantwortet && burg.treffer > treffer) melden(burg.tabelle().an(nr), "", false, t - seit);
+    if (ende) {
         beenden(t);
         return;
     }
@@ -136,10 +144,20 @@ void BurgMenue::antworten()
     int zahl;
     if (!antwort.lesen(zahl)) return;
     long t = jetzt();
+    int nr = burg.aufgabe_nr;
+    long seit = burg.aufgabe_start;
     if (!burg.antworten(zahl, t)) return;
+    const BurgAufgabe& a = burg.tabelle().an(nr);
+    melden(a, std::to_string(zahl), zahl == a.ergebnis(), t - seit);
     antwort.setText("");
     zeigen(t);
     if (burg.vorbei()) beenden(t);
+}
+
+void BurgMenue::melden(const BurgAufgabe& a, const std::string& antwort_text, bool richtig, long ms)
+{
+    ZefLoesung l = zef_burg_loesung(a);
+    aufgabeMelden(zef_burg_aufgabe(a, antwort_text, richtig, ms), &l);
 }
 
 void BurgMenue::action(const gcn::ActionEvent& event)

@@ -38,6 +38,7 @@ protected:
 
 private:
     void antworten();
+    void melden(const BurgAufgabe& a, const std::string& antwort_text, bool richtig, long ms);
     void zeigen(long jetzt);
     void beenden(long jetzt);
 

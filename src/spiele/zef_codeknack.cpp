@@ -167,6 +167,8 @@ FassOeffnenMenue::FassOeffnenMenue() : ZefMiniSpiel("src/zef_codeknack"), widget
     escape_knopf = &verlassen;
     // the countdown leaves for the map by itself (ergebnisLogik), Enter returns
     ende_art = EndeBleibt;
+    // left of the code the board shows under its rows after a lost game
+    notizStellen(20, widget.getY() + 450, widget.getX() - 25);
 }
 
 void FassOeffnenMenue::aktivieren()
@@ -193,7 +195,12 @@ void FassOeffnenMenue::enter()
 
 void FassOeffnenMenue::raten()
 {
-    if (!k.pruefen(jetzt())) return;
+    long t = jetzt();
+    if (!k.pruefen(t)) return;
+    // the code is one task, not one per row: a guess that narrows it down is no miss
+    if (k.vorbei()) aufgabeMelden(zef_code_aufgabe(k, t - k.start_zeit));
+    // the board shows the code under its last row; the note says what it is
+    if (k.zustand == CodeZustand::Verloren) loesungZeigen(zef_code_loesung());
     if (!k.vorbei()) {
         leiste.setY(leiste.getY() + CodeKnackWidget::Zelle);
     } else {

@@ -93,14 +93,19 @@ KistenMenue::KistenMenue() : ZefMiniSpiel("src/zef_kistenschieben")
     escape_knopf = &verlassen;
     // after the last box the child walks the figure out through the exit
     ende_art = EndeBleibt;
+    // over the room's top wall: the way out plays below it
+    notizStellen(20, 8, getWidth() - 40);
 }
 
 bool KistenMenue::bewegen(Richtung r)
 {
+    // after giving up the figure walks by itself
+    if (aufgegeben) return true;
     bool vorher = p.geloest();
     long t = jetzt();
     p.bewegen(r, t);
     if (!vorher && p.geloest()) {
+        aufgabeMelden(zef_kisten_aufgabe(p, true, t - p.start_zeit));
         const Spieler& s = gzef_aktueller_spieler;
         p.auswerten(s.amulette, s.kisten_schnitt);
         zeit.setCaption(std::to_string(p.zeit_pro_kiste(t)));
@@ -114,12 +119,45 @@ void KistenMenue::action(const gcn::ActionEvent& event)
 {
     if (event.getSource() != &verlassen) return;
     if (istErgebnis()) zurueck();
-    else aufgebenFragen([this] { zurueck(); });
+    else aufgebenFragen([this] { aufgeben(); });
+}
+
+void KistenMenue::aufgeben()
+{
+    long t = jetzt();
+    aufgabeMelden(zef_kisten_aufgabe(p, false, p.start_zeit ? t - p.start_zeit : 0));
+    // The room shows how it goes: the boxes back on their starts, then the figure pushes
+    // them out one step after the other, under the result board once it has gone.
+    p.zuruecksetzen();
+    vorfuehrung = zef_kisten_loesung(p);
+    if (vorfuehrung.empty()) {
+        zurueck();
+        return;
+    }
+    aufgegeben = true;
+    ZefLoesung l;
+    l.zeilen.push_back(zef_text(TXT_NOTIZ_KISTEN));
+    loesungZeigen(l);
+    ergebnisStarten(false, t);
+}
+
+void KistenMenue::enter()
+{
+    if (aufgegeben) zurueck();
 }
 
 void KistenMenue::spielLogik(long t) { zeit.setCaption(std::to_string(p.zeit_pro_kiste(t))); }
 
-void KistenMenue::ergebnisLogik(long)
+void KistenMenue::ergebnisLogik(long t)
 {
     if (p.draussen) zurueck();
+    if (!aufgegeben || ergebnisTafel().isVisible()) return;
+    if (vorgefuehrt < vorfuehrung.size()) {
+        if (t - schritt_zeit < VorfuehrSchritt) return;
+        p.bewegen(vorfuehrung[vorgefuehrt++], t);
+        schritt_zeit = t;
+    } else if (t - schritt_zeit > 3000) {
+        // the boxes are out: the room goes back to the map by itself
+        zurueck();
+    }
 }

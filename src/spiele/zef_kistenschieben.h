@@ -35,15 +35,27 @@ public:
     KistenPuzzle& puzzle() { return p; }
     gcn::ImageButton& trankKnopf() { return trank_leiste_heil.knopf(); }
     const gcn::Icon& amulettIcon() const { return amulett_icon; }
+    bool zeigtWegHinaus() const { return aufgegeben; }
 
 protected:
     void spielLogik(long jetzt) override;
     // After the last box the figure still walks; it leaves through the exit.
     void ergebnisLogik(long jetzt) override;
     bool bewegen(Richtung richtung) override;
+    // Enter leaves once the room shows its way out.
+    void enter() override;
 
 private:
+    static constexpr long VorfuehrSchritt = 250;   // ms per step of the way out
+
+    // The child gave up: the room shows one way to push every box out.
+    void aufgeben();
+
     KistenPuzzle p;
+    std::vector<Richtung> vorfuehrung;
+    size_t vorgefuehrt = 0;
+    long schritt_zeit = 0;
+    bool aufgegeben = false;
     BITMAP* bilder[13];
     KistenWidget* feld = nullptr;
     gcn::PressButton verlassen, regeln;

@@ -191,6 +191,7 @@ ZefMiniSpiel::ZefMiniSpiel(const char* q) : quelle(q)
     figur_icon.setVisible(false);
     ausruestung_icon.setVisible(false);
     add(&tafel, (getWidth() - ZefErgebnisTafel::Breite) / 2, 110);
+    add(&notiz_widget, 20, 20);
 }
 
 ZefMiniSpiel::~ZefMiniSpiel()
@@ -280,6 +281,8 @@ gcn::Widget* ZefMiniSpiel::getTopWidget()
 
 void ZefMiniSpiel::keyPressed(gcn::KeyEvent& event)
 {
+    // the child goes on: a note after a miss makes room
+    notiz_widget.taste();
     if (event.isConsumed()) return;
     int key = event.getKey().getValue();
     bool benutzt = taste(key);
@@ -331,6 +334,7 @@ void ZefMiniSpiel::logic()
 {
     gcn::Container::logic();
     long t = jetzt();
+    notiz_widget.schritt(t);
     if (!ergebnis_laeuft) {
         spielLogik(t);
         return;
@@ -394,6 +398,7 @@ void ZefMiniSpiel::spielBeenden(const ZefErgebnis& e, long ende, bool zweiter_sp
     const int level = gzef_aktueller_spieler.level;
     zef_ergebnis_anwenden(e, zweiter_spieler);
     level_auf = gzef_aktueller_spieler.level > level;
+    if (gzef_spielende_hook) gzef_spielende_hook(spiel_key, e.gewonnen, e.mit_erfahrung ? e.punkte : 0);
     if (e.zaehler_delta != 0) ausruestungZeigen(e.zaehler, e.zaehler_delta);
     if (trank_leiste) trank_leiste->aktualisieren();
     ergebnisStarten(e.gewonnen, ende);
@@ -438,6 +443,44 @@ void ZefMiniSpiel::tafelZeigen()
     }
     tafel.zeigen(gewonnen, gross_bilder, posten);
     moveToTop(&tafel);
+    // a note beside the board stays in sight; one where the board now stands makes room
+    gcn::Rectangle n = notiz_widget.getDimension(), t = tafel.getDimension();
+    bool ueber = n.x < t.x + t.width && t.x < n.x + n.width && n.y < t.y + t.height && t.y < n.y + n.height;
+    if (ueber) notiz_widget.verbergen();
+    else moveToTop(&notiz_widget);
+}
+
+void ZefMiniSpiel::aufgabeMelden(const ZefAufgabe& a, const ZefLoesung* loesung)
+{
+    aufgabenMelden({a}, loesung);
+}
+
+void ZefMiniSpiel::aufgabenMelden(const std::vector<ZefAufgabe>& aufgaben, const ZefLoesung* loesung)
+{
+    if (aufgaben.empty()) return;
+    bool alle_richtig = true;
+    for (const ZefAufgabe& a : aufgaben) {
+        alle_richtig = alle_richtig && a.richtig;
+        gfw_debug(2, 4, "Aufgabe %s: %s = %s, %s, %ld ms", spiel_key, a.aufgabe.c_str(), a.antwort.c_str(),
+                  a.richtig ? "richtig" : "falsch", a.ms);
+        if (gzef_aufgaben_hook) gzef_aufgaben_hook(spiel_key, a);
+    }
+    zef_antwort_klang(alle_richtig);
+    if (!alle_richtig && loesung) notizZeigen(*loesung, ZefNotiz::Dauer);
+}
+
+void ZefMiniSpiel::loesungZeigen(const ZefLoesung& loesung) { notizZeigen(loesung, 0); }
+
+bool ZefMiniSpiel::notizen_an = true;
+
+void ZefMiniSpiel::notizZeigen(const ZefLoesung& loesung, long dauer)
+{
+    if (!notizen_an || loesung.zeilen.empty()) return;
+    // the small dial only comes with the first clock a game shows
+    if (loesung.bild == ZefLoesung::Bild::Uhr && !kleines_zifferblatt)
+        kleines_zifferblatt = bild("data/Clock/ziffernblatt_klein.png", "kleines_zifferblatt");
+    notiz_widget.zeigen(loesung, jetzt(), dauer, kleines_zifferblatt);
+    moveToTop(&notiz_widget);
 }
 
 void ZefMiniSpiel::ergebnisDialog(const std::string& titel, const std::string& text)

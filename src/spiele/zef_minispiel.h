@@ -8,9 +8,12 @@
 
 #include "gfw_menu.h"
 #include "gui/gfw_button.h"
+#include "zef_aufgabe.h"
+#include "zef_aufgaben_hook.h"
 #include "zef_dauer.h"
 #include "zef_ergebnis_anwenden.h"
 #include "zef_klang.h"
+#include "zef_notiz.h"
 #include "zef_oberflaeche.h"
 #include "zef_richtung.h"
 #include "zef_spiel_teile.h"
@@ -65,11 +68,14 @@ private:
     int bild_y[MaxPosten] = {};
 };
 
-// The creator of a game's screen for the registration (zef_spiele.h).
+// The creator of a game's screen for the registration (zef_spiele.h); the game learns
+// its key from the table's row of its screen number.
 template <class Klasse>
-GfwSubMenuIfc* zef_spiel_neu(int)
+GfwSubMenuIfc* zef_spiel_neu(int id)
 {
-    return new Klasse;
+    auto* spiel = new Klasse;
+    spiel->spielKeySetzen(zef_spiel_key(id));
+    return spiel;
 }
 
 class ZefMiniSpiel : public GfwSubMenuIfc, public gcn::Container, public gcn::ActionListener {
@@ -113,6 +119,12 @@ public:
     gcn::PressButton* regelnKnopf() const { return regeln_knopf; }
     ZefTrankLeiste* trankLeiste() const { return trank_leiste; }
     const ZefErgebnisTafel& ergebnisTafel() const { return tafel; }
+    const ZefNotiz& notiz() const { return notiz_widget; }
+    const char* spielKey() const { return spiel_key; }
+    // Whether a miss shows how it goes; off, every game plays as it did before the notes.
+    static bool notizen_an;
+    // The game's key from the games table, which names it to the practice history.
+    void spielKeySetzen(const char* key) { spiel_key = key; }
 
 protected:
     // Each time the screen becomes current. requestFocus() works here although the
@@ -178,6 +190,23 @@ protected:
     long sekundenSeit(long t0) const { return zef_sekunden_seit(jetzt(), t0); }
     bool msVorbei(long t0, long ms) const { return zef_ms_vorbei(jetzt(), t0, ms); }
 
+    // An answered task, reported once: the right or wrong cue, the practice history, and
+    // after a miss with a worked solution the note beside the play area. Nothing of it
+    // draws a random number or changes a score, a time or a stored value.
+    void aufgabeMelden(const ZefAufgabe& a, const ZefLoesung* loesung = nullptr);
+    // Tasks answered at one moment (a wall's bricks at its check): one cue, the wrong one
+    // when any of them is wrong, each task to the history, and one note.
+    void aufgabenMelden(const std::vector<ZefAufgabe>& aufgaben, const ZefLoesung* loesung = nullptr);
+    // A lost game's solution: the note stays while the result shows.
+    void loesungZeigen(const ZefLoesung& loesung);
+    // Where the note stands and how wide and high it may grow: beside the play area, never
+    // over what the child reads next; by default down to the bar at the bottom.
+    void notizStellen(int x, int y, int breite, int hoehe = 0)
+    {
+        notiz_widget.stellen(x, y, breite, hoehe > 0 ? hoehe : UntenLeiste - y);
+    }
+    static const int UntenLeiste = 545;
+
     // Where the result board stands, for a game whose own end words would lie under it;
     // by default it is centred at y 110.
     void tafelStellen(int x, int y) { tafel.setPosition(x, y); }
@@ -208,8 +237,12 @@ private:
     void figurSetzen(int welches);
     void ausruestungZeigen(int art, int delta);
     void tafelZeigen();
+    void notizZeigen(const ZefLoesung& loesung, long dauer);
 
     const char* quelle;
+    const char* spiel_key = "";
+    ZefNotiz notiz_widget;
+    gcn::Image* kleines_zifferblatt = nullptr;
     // Until the loop puts the screen into its GUI, its widgets have no focus handler and a
     // focus request would throw; this one takes the requests of the activation hook.
     gcn::FocusHandler fokus_vor_der_gui;

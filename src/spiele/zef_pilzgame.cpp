@@ -111,6 +111,8 @@ PilzgameMenue::PilzgameMenue() : ZefMiniSpiel("src/zef_pilzgame")
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
 
     haupt_knopf = &haupt;
+    // right of the big basket, under the meadow: the sword and the figure stand left of it
+    notizStellen(460, SPALTEN_Y + 28, 320);
     countdownSetzen(countdown_label, 5);
     ergebnis_sekunden = 4;
 }
@@ -184,6 +186,18 @@ void PilzgameMenue::platzZeigen(int p)
 
 void PilzgameMenue::zeigen()
 {
+    // every mushroom the child decided on is one answered task; the first miss shows how
+    if (!pilz.entschieden.empty()) {
+        std::vector<ZefAufgabe> aufgaben;
+        ZefLoesung l;
+        for (const PilzEntscheidung& e : pilz.entschieden) {
+            const PilzAufgabe& a = pilz.aufgaben[e.aufgabe];
+            aufgaben.push_back(zef_pilz_aufgabe(a, e.gepflueckt, e.richtig, e.ms));
+            if (!e.richtig && l.zeilen.empty()) l = zef_pilz_loesung(a);
+        }
+        pilz.entschieden.clear();
+        aufgabenMelden(aufgaben, &l);
+    }
     for (int p = 0; p < PilzSpiel::Plaetze; ++p) platzZeigen(p);
     if (pilz.gut_gepflueckt != gezeigt_gut) {
         gezeigt_gut = pilz.gut_gepflueckt;

@@ -78,6 +78,8 @@ SchlaMenue::SchlaMenue() : ZefMiniSpiel("src/zef_schlange")
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_SCHLANGE_REGELN);
     add(&regeln, verlassen.getX() - 20 - regeln.getWidth(), y);
     escape_knopf = &verlassen;
+    // under the result board, over the snake's tail
+    notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 425, ZefErgebnisTafel::Breite);
     // the game starts as the screen is built: every encounter builds a fresh one
     schlange.starten(s.level, d_summe, s.schlangen_rekord, jetzt());
     segmenteZeigen();
@@ -126,6 +128,8 @@ void SchlaMenue::pruefen()
     antwort.setEnabled(false);
     fertig.setEnabled(false);
     schlange.pruefen(antwort.wert(), t);
+    ZefLoesung l = zef_schlange_loesung(schlange.kette());
+    aufgabeMelden(zef_schlange_aufgabe(schlange.kette(), antwort.wert(), schlange.richtig, t - schlange.start_zeit), &l);
     antwort_icon.setImage(schlange.richtig ? p_haken_image : p_smile_image);
     antwort_icon.setVisible(true);
     rekord_icon.setVisible(schlange.neuer_rekord);

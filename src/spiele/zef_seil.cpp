@@ -200,12 +200,15 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     add(&countdown, x, unten - 10);
     countdownSetzen(countdown, ergebnis_sekunden);
     tafelStellen(40, 110);   // over the board, beside the words that say why the rope failed
+    // a lost rope's right way stands under the result board
+    notizStellen(40, 425, ZefErgebnisTafel::Breite);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
     escape_knopf = &verlassen;
 
     regelnZeigen();
-    k.starten(jetzt());
+    beginn = jetzt();
+    k.starten(beginn);
 }
 
 void SeilMenue::text(gcn::Label& label, int nummer, int wert)
@@ -227,7 +230,10 @@ void SeilMenue::action(const gcn::ActionEvent& event)
     gcn::Widget* q = event.getSource();
     if (q == &verlassen) {
         if (istErgebnis()) zurueck();
-        else aufgebenFragen([this] { zurueck(); });
+        else aufgebenFragen([this] {
+            aufgabeMelden(zef_seil_aufgabe(k, false, jetzt() - beginn));
+            zurueck();
+        });
     } else if (q == &start) {
         k.schnell();
         start.setEnabled(false);
@@ -275,6 +281,8 @@ void SeilMenue::spielLogik(long t)
 void SeilMenue::auswerten(long t)
 {
     ZefErgebnis e = k.ergebnis(gzef_aktueller_spieler.seil_rekord);
+    aufgabeMelden(zef_seil_aufgabe(k, e.gewonnen, t - beginn));
+    if (!e.gewonnen) loesungZeigen(zef_seil_loesung(k));
     if (!e.gewonnen) {
         ergebnis.setCaption(zef_text(k.naegel > 0 ? TXT_SEIL_NAGEL_FEHLT : TXT_SEIL_ZU_KURZ));
         ergebnis.adjustSize();

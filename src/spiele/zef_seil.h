@@ -69,6 +69,7 @@ private:
     void text(gcn::Label& label, int nummer, int wert);
 
     SeilSpiel k;
+    long beginn = 0;   // when the countdown began
     std::unique_ptr<SeilWidget> widget;
     gcn::Image* vorschau_bilder[SeilSpiel::Kachelarten];
     gcn::Icon vorschau[3];

@@ -97,6 +97,8 @@ LabMenue::LabMenue() : ZefMiniSpiel("src/zef_teilerlabyrinth"), felder(LabModell
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_LAB_REGELN);
     add(&regeln, 780 - regeln.getWidth(), y);
     escape_knopf = &haupt;
+    // over the lowest rows: after a wrong step the figure is back at the opening up top
+    notizStellen(160, 425, 480);
     (void)p_monster_image;
     (void)p_helm_image;
 }
@@ -118,6 +120,7 @@ void LabMenue::aktivieren()
     teiler_label.setCaption(std::to_string(lab.teiler()));
     truhe_icon.setPosition(KACHEL * m.truhe_x, KACHEL * m.truhe_y);
     figur_icon.setPosition(KACHEL * m.start_spalte + 1, 1);
+    schritt_zeit = jetzt();
 }
 
 void LabMenue::felderFaerben()
@@ -134,8 +137,19 @@ void LabMenue::felderFaerben()
 bool LabMenue::bewegen(Richtung r)
 {
     long t = jetzt();
+    const int von_x = lab.fx, von_y = lab.fy;
+    const int nach_x = von_x + richtung_dx(r), nach_y = von_y + richtung_dy(r);
+    const bool neu = LabModell::innen(nach_x, nach_y) && !lab.istGegangen(nach_x, nach_y);
     LabTritt tritt = lab.bewegen(r, t);
     if (tritt == LabTritt::Keiner) return true;
+    // each first step on a number of the path, and each wrong one, answers a task
+    bool falsch = tritt == LabTritt::Fehler || tritt == LabTritt::Verloren;
+    if (falsch || (tritt == LabTritt::Weg && neu)) {
+        int zahl = lab.modell().zelle(lab.tritt_x, lab.tritt_y).zahl;
+        ZefLoesung l = zef_lab_loesung(zahl, lab.teiler(), zef_lab_naechste_zahl(lab, von_x, von_y));
+        aufgabeMelden(zef_lab_aufgabe(zahl, lab.teiler(), !falsch, t - schritt_zeit), &l);
+        schritt_zeit = t;
+    }
     figur_icon.setPosition(KACHEL * lab.fx, KACHEL * lab.fy);
     felderFaerben();
     switch (tritt) {

@@ -52,6 +52,7 @@ private:
     void beenden(long jetzt);
 
     LabSpiel lab;
+    long schritt_zeit = 0;   // since when the child looks for the next step
 
     gcn::Image* p_minime_image;
     gcn::Image* p_minime_bong_image;

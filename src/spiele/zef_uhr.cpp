@@ -3,6 +3,7 @@
 #include "gfw_display.h"
 #include "gfw_error.h"
 #include "gfw_settings.h"
+#include "zef_loesung.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
 
@@ -17,7 +18,6 @@ template GfwSubMenuIfc* zef_spiel_neu<ClockMenue>(int);
 namespace {
 const int UNTEN = 550;
 const int LISTEN_BREITE = 200;
-const int MELDUNG_SEKUNDEN = 3;   // hides once it is older than two whole seconds
 
 std::string eintrag(int nummer)
 {
@@ -113,8 +113,8 @@ ClockMenue::ClockMenue() : UhrMenueBasis("src/zef_clock"), sprache(zef_sprache(g
     add(&minuten_dd, stunde_zuerst ? x1 + 210 : x1, y_listen);
     add(&stunden_dd, stunde_zuerst ? x1 : x1 + 210, y_listen);
 
-    meldung_label.setVisible(false);
-    add(&meldung_label, x1, y_listen + minuten_dd.getHeight() + 15);
+    // how it goes, after a miss: low on the screen, under the result board of the end
+    notizStellen(20, 425, 520);
 }
 
 void ClockMenue::aktivieren()
@@ -129,7 +129,6 @@ void ClockMenue::spielLogik(long t)
         uhr.starten(gzef_aktueller_spieler.handschuhe, t);
         aufgabeZeigen();
     }
-    meldung_label.pruefen(t);
     uhr.schritt(t);
     monsterZeigen();
     if (stunden_feld.isVisible() && auto_tab && stunden_feld.getText().size() == 2 && minuten_feld.leer()) {
@@ -152,6 +151,7 @@ void ClockMenue::aufgabeZeigen()
         ok.setEnabled(false);
         return;
     }
+    frage_seit = jetzt();
     const bool digital = uhr.digitalUhr();
     const bool getippt = uhr.getippt();
     uhr_widget.setVisible(!digital);
@@ -201,34 +201,23 @@ void ClockMenue::pruefen()
 {
     if (!uhr.gestartet() || uhr.vorbei()) return;
     auto_tab = true;
-    meldung_label.verbergen();
     long t = jetzt();
-    bool richtig;
-    if (uhr.getippt()) {
-        int h, m;
-        if (!stunden_feld.lesen(h)) return;
-        if (!minuten_feld.lesen(m)) return;
-        richtig = uhr.tippen(h, m, t);
-        if (!richtig) {
-            meldung_label.zeigen(format(TXT_UHR_FALSCH_GETIPPT, uhr.letzte_richtige.stunde, uhr.letzte_richtige.minute), t,
-                                 MELDUNG_SEKUNDEN);
-        }
-    } else {
-        richtig = uhr.sprechen(t);
-        if (!richtig) {
-            std::pair<int, int> worte = zef_zeit_texte(uhr.letzte_richtige, sprache);
-            char s[256];
-            snprintf(s, sizeof s, zef_text(TXT_UHR_FALSCH_GESPROCHEN), zef_text(worte.first), zef_text(worte.second));
-            meldung_label.zeigen(s, t, MELDUNG_SEKUNDEN);
-        }
-    }
+    const bool getippt = uhr.getippt();
+    int h = 0, m = 0;
+    if (getippt && (!stunden_feld.lesen(h) || !minuten_feld.lesen(m))) return;
+    std::string antwort_text = getippt ? zef_uhrzeit_text(h, m)
+                                       : zef_uhr_worte_zeit(uhr.gewaehlte_stunde, uhr.gewaehlte_minuten, sprache);
+    // the question as the child answered it: the answer moves on to the next one
+    ZefAufgabe a = zef_uhr_aufgabe(uhr, antwort_text, false, t - frage_seit);
+    ZefLoesung l = zef_uhr_loesung(uhr, sprache);
+    a.richtig = getippt ? uhr.tippen(h, m, t) : uhr.sprechen(t);
+    aufgabeMelden(a, &l);
     aufgabeZeigen();
     if (uhr.vorbei()) beenden(t);
 }
 
 void ClockMenue::beenden(long t)
 {
-    meldung_label.verbergen();
     haupt.setEnabled(true);
     spielBeenden(uhr.ergebnis(), t);
 }

@@ -2,8 +2,8 @@
 #define ZEF_UHR_H
 
 // The clock game's screen: the clock face or the digital clock, the question, the two
-// number fields for typed times, the two word lists for spoken ones, the message that
-// tells the right answer, and the monster that now and then drops into a hole.
+// number fields for typed times, the two word lists for spoken ones, and the monster
+// that now and then drops into a hole. A miss tells the right answer in the note.
 // The rules live in UhrSpiel.
 
 #include "zef_uhr_regeln.h"
@@ -42,7 +42,6 @@ public:
     ZefAuswahlListe& minutenListe() { return minuten_dd; }
     ZefAuswahlListe& stundenListe() { return stunden_dd; }
     gcn::PressButton& okKnopf() { return ok; }
-    const gcn::Label& meldung() const { return meldung_label; }
     const gcn::Label& aufgabe() const { return aufgabe_label; }
     const gcn::Label& vormittag() const { return vormittag_label; }
     const gcn::Icon& monster() const { return monster_icon; }
@@ -65,13 +64,13 @@ private:
     ZefSprache sprache;
     UhrSpiel uhr;
     bool auto_tab = true;
+    long frage_seit = 0;   // when the question on screen showed
 
     gcn::Image* p_monster_image;
     gcn::Image* p_loch_image;
 
     gcn::Icon monster_icon, loch_icon;
     gcn::Label trenner, aufgabe_label, vormittag_label;
-    ZefMeldung meldung_label;
     ZefZahlFeld stunden_feld, minuten_feld;
     MinutenList minuten_modell;
     StundenList stunden_modell;

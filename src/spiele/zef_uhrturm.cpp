@@ -115,12 +115,15 @@ Clock2Menue::Clock2Menue() : UhrMenueBasis("src/zef_clock2"), brett_widget(turm,
     // the tower reaches down to the bottom; the rules wait above the bar on the left
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_UHRTURM_TITEL, TXT_UHRTURM_REGELN);
     add(&regeln, 20, UNTEN - regeln.getHeight() - 15);
+    // between the question and the tower, right of the face
+    notizStellen(frage_label.getX(), 46, getWidth() - frage_label.getX() - 5, brett_widget.getY() - 48);
 }
 
 void Clock2Menue::aktivieren()
 {
     turm.aktivieren(gzef_aktueller_spieler.handschuhe, gzef_aktueller_spieler.tempo, jetzt());
     gezeigte_stufe = 0;
+    frage_seit = jetzt();
     // the climb starts at once; the rules wait behind their button
     zeigen();
 }
@@ -152,17 +155,35 @@ void Clock2Menue::zeigen()
 void Clock2Menue::spielLogik(long t)
 {
     // the tower's own frame ran with the children; here the stage moves on or the game ends
+    int stufe = turm.stufe;
     if (turm.schritt(t)) {
         beenden(t);
         return;
     }
+    if (turm.stufe != stufe) frage_seit = t;
     zeigen();
 }
 
 bool Clock2Menue::bewegen(Richtung r)
 {
     if (ergebnis_laeuft) return true;
-    turm.bewegen(r, jetzt());
+    long t = jetzt();
+    // climbing into a clock stone answers the question with its time: the report is
+    // made from the question as it stood, before a right clock brings the next one
+    const UhrTurm& tm = turm.turm;
+    const TurmZelle* stein = r == RichtungOben && tm.zeile > 0 ? &tm.zelle(tm.zeile - 1, tm.spalte) : nullptr;
+    bool antwortet = stein && stein->typ == TurmTyp::Uhrstein && stein->id >= 0 && tm.zustand == TurmZustand::Spielt;
+    ZefAufgabe a;
+    ZefLoesung l;
+    if (antwortet) {
+        a = zef_uhrturm_aufgabe(turm, stein->id, stein->begehbar, t - frage_seit);
+        l = zef_uhrturm_loesung(turm);
+    }
+    turm.bewegen(r, t);
+    if (antwortet) {
+        aufgabeMelden(a, &l);
+        if (a.richtig) frage_seit = t;
+    }
     zeigen();
     return true;
 }

@@ -67,6 +67,7 @@ private:
 
     UhrTurmSpiel turm;
     int gezeigte_stufe = 0;
+    long frage_seit = 0;   // when the question on screen showed
 
     gcn::Image* p_spicker_image;
 

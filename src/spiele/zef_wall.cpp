@@ -105,6 +105,8 @@ WallMenue::WallMenue() : ZefMiniSpiel("src/zef_wall")
     regelnKnopfBauen(regeln, TXT_REGELN, std::string("Spielregel"), TXT_WALL_REGELN, gcn::Color(130, 130, 130, 255),
                      TXT_DIALOG_ABBRECHEN);
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
+    // the wrong bricks' sums stand under the result board, over the vanished wall
+    notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 425, ZefErgebnisTafel::Breite);
 
     haupt_knopf = escape_knopf = &haupt;
     // back by itself once five whole seconds have passed
@@ -200,7 +202,11 @@ void WallMenue::zeigen()
 void WallMenue::pruefen()
 {
     bool voll = felderLesen();
-    if (!wall.pruefen(eintraege(), voll, jetzt())) return;
+    WallEintraege e = eintraege();
+    long t = jetzt(), ms = t - wall.start_zeit;
+    if (!wall.pruefen(e, voll, t)) return;
+    ZefLoesung l = zef_wall_loesung(wall, e);
+    aufgabenMelden(zef_wall_aufgaben(wall, e, ms), &l);
     beenden();
 }
 

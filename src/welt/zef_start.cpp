@@ -6,6 +6,7 @@
 #include "gfw_platform.h"
 #include "gfw_settings.h"
 #include "gfw_strings.h"
+#include "zef_aufgaben_hook.h"
 #include "zef_karte.h"
 #include "zef_klang.h"
 #include "zef_kartengenerator.h"
@@ -384,6 +385,7 @@ void StartMenue::logic()
     if (gzef_welt_fertig) {
         gzef_welt_fertig = false;
         welt_frei.starten(gfw_clock_ms(), gzef_aktueller_spieler.welten_befriedet);
+        if (gzef_welt_frei_hook) gzef_welt_frei_hook(gzef_aktueller_spieler.welten_befriedet);
         moveToTop(&welt_frei);
     }
     if (welt_frei.laeuft() && welt_frei.schritt(gfw_clock_ms())) ggfw_menu_handler.callMenu(ZEF_HAUPTMENUE);
