@@ -66,6 +66,26 @@ void GfwDisplayIfc::loadFonts()
     }
 }
 
+bool GfwDisplayIfc::fitWindow(const GfwWindowSetting& setting)
+{
+    int dw = 0, dh = 0;
+    desktopSize(dw, dh);
+    GfwWindowSetting use = gfw_window_fit(setting, frame_w, frame_h, dw, dh);
+    int w = use.fullscreen ? dw : use.width, h = use.fullscreen ? dh : use.height;
+    window_refused = !applyWindow(w, h, use.fullscreen);
+    if (window_refused) {
+        gfw_debug(0, 0, "the display refuses %s %dx%d; a window of %dx%d is used", use.fullscreen ? "a full screen of" : "a window of",
+                  w, h, frame_w, frame_h);
+        use = GfwWindowSetting{frame_w, frame_h, false};
+        w = frame_w;
+        h = frame_h;
+        if (!applyWindow(w, h, false)) return false;
+    }
+    shown_window = use;
+    scaler.fit(frame_w, frame_h, w, h);
+    return true;
+}
+
 void gfw_register_picture_codecs()
 {
     static bool done = false;
@@ -132,35 +152,12 @@ bool gfw_save_bitmap(const std::string& path, BITMAP* bmp)
     return false;
 }
 
-namespace {
-// Smaller, and the screens do not fit; larger, and the X server refuses the window
-// or the frame buffer takes more memory than a family computer has.
-const int MIN_W = 320, MIN_H = 240, MAX_W = 7680, MAX_H = 4320;
-
-// "width height"; false for anything else, numbers too large for an int included.
-bool read_resolution(const std::string& text, int& w, int& h)
-{
-    const char* p = text.c_str();
-    char* end = nullptr;
-    long a = strtol(p, &end, 10);
-    if (end == p) return false;
-    p = end;
-    long b = strtol(p, &end, 10);
-    if (end == p || a < MIN_W || a > MAX_W || b < MIN_H || b > MAX_H) return false;
-    w = static_cast<int>(a);
-    h = static_cast<int>(b);
-    return true;
-}
-}
-
 GfwDisplayChoice gfw_display_choice()
 {
     GfwDisplayChoice c;
     gfw_config::override_config_file(ggfw_settings.user_ini_path());
     std::string res = gfw_config::get_string("gfwk", "resolution", "800 600");
-    if (!read_resolution(res, c.width, c.height))
-        gfw_debug(0, 0, "setting [gfwk] resolution = %s is not a width from %d to %d and a height from %d to %d; %d %d is used",
-                  gfw_log_text(res).c_str(), MIN_W, MAX_W, MIN_H, MAX_H, c.width, c.height);
+    if (!gfw_read_size(res, c.width, c.height)) gfw_log_bad_size("resolution", res, c.width, c.height);
     int mode = gfw_config::get_int("gfwk", "window_mode", c.window_mode);
     if (mode >= 0 && mode <= 2) c.window_mode = mode;
     std::string render = gfw_config::get_string("gfwk", "render", "");
@@ -178,6 +175,7 @@ void gfw_display_open()
     if (c.render == "agl") d = new GfwDisplayAgl;
     else d = new GfwDisplayAllegro;
     ggfw_display = d;
+    d->showWindow(gfw_window_setting_read(c.width, c.height));
     d->open(c.width, c.height, c.window_mode, c.no_key_repeat);
     gfw_register_picture_codecs();
     d->loadFonts();

@@ -1,6 +1,9 @@
 #ifndef GFW_DISPLAY_H
 #define GFW_DISPLAY_H
 
+#include "gfw_scale.h"
+#include "gfw_window.h"
+
 #include <allegro.h>
 #include <guichan/font.hpp>
 #include <guichan/gui.hpp>
@@ -18,6 +21,7 @@ public:
     // A TrueType font at the given pixel size; the same engine for every display.
     virtual gcn::Font* createFont(const std::string& path, int width, int height);
     virtual const char* getName() = 0;
+    // The frame the game draws, whatever size the window has.
     virtual int getWidth() = 0;
     virtual int getHeight() = 0;
     virtual void present() = 0;
@@ -40,6 +44,25 @@ public:
     // Reads the fonts of [gfwk_fonts] from the current configuration.
     void loadFonts();
 
+    // Shows the frame in a window of the setting's size or on the whole desktop, as far
+    // as the desktop has room (gfw_window_fit). Before open it only says how open shows
+    // the frame. When the display refuses, it says so in the log and shows the frame at
+    // its own size; false when not even that can be shown.
+    virtual bool showWindow(const GfwWindowSetting& setting)
+    {
+        wanted = setting;
+        return true;
+    }
+    // The desktop's size; 0 x 0 when it is not known.
+    virtual void desktopSize(int& w, int& h) { w = h = 0; }
+    // What was asked for last, and what is shown now (sizes as numbers).
+    const GfwWindowSetting& windowWanted() const { return wanted; }
+    const GfwWindowSetting& windowShown() const { return shown_window; }
+    // The display refused the last setting and shows the frame at its own size.
+    bool windowRefused() const { return window_refused; }
+    // Where the frame lies in the window.
+    const GfwScale& scale() const { return scaler; }
+
 protected:
     gcn::Font* default_font = nullptr;
     gcn::Font* system_font = nullptr;
@@ -47,6 +70,17 @@ protected:
     gcn::Font* big_font = nullptr;
     gcn::Font* middle_font = nullptr;
     gcn::Font* small_font = nullptr;
+    // Fits the setting to the desktop and shows it through applyWindow; on a refusal
+    // the frame at its own size. False when not even that can be shown.
+    bool fitWindow(const GfwWindowSetting& setting);
+    // The display's own part: a window (or the desktop) of out_w x out_h.
+    virtual bool applyWindow(int out_w, int out_h, bool fullscreen) = 0;
+
+    int frame_w = 0, frame_h = 0;
+    GfwWindowSetting wanted;
+    GfwWindowSetting shown_window;
+    bool window_refused = false;
+    GfwScale scaler;
 };
 
 extern GfwDisplayIfc* ggfw_display;

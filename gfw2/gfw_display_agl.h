@@ -9,6 +9,9 @@ public:
     void open(int width, int height, int window_mode, bool no_key_repeat) override;
     const char* getName() override { return "AllegroGL"; }
     void present() override;
+
+protected:
+    bool setMode(int w, int h) override;
 };
 
 #endif

@@ -80,7 +80,9 @@ void GfwDisplayAllegro::setSwitchMode(int window_mode)
 
 void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
 {
-    buffer = create_bitmap(SCREEN_W, SCREEN_H);
+    // the GUI always draws 32-bit with alpha; the copy to the window converts
+    set_color_depth(32);
+    buffer = create_bitmap(frame_w, frame_h);
     if (!buffer) gfw_assert_fail(__FILE__, __LINE__, "unable to create screen buffer");
     clear_to_color(buffer, makecol(0, 0, 0));
     enable_hardware_cursor();
@@ -91,6 +93,7 @@ void GfwDisplayAllegro::createGuiObjects(bool no_key_repeat)
     input = new gcn::AllegroInputRepeat;
     input->setDropKeyRepeat(no_key_repeat);
     input->setRecordedMouse(true);
+    input->setMouseScale(&scaler);
     gfw_mouse_recording(true);
     gfw_keys_wake_loop(true);
 }
@@ -100,19 +103,48 @@ void GfwDisplayAllegro::open(int width, int height, int window_mode, bool no_key
     if (!tryOpen(width, height, window_mode, no_key_repeat)) gfw_assert_fail(__FILE__, __LINE__, "Unable to set graphics mode");
 }
 
-bool GfwDisplayAllegro::tryOpen(int width, int height, int window_mode, bool no_key_repeat)
+bool GfwDisplayAllegro::tryOpen(int width, int height, int mode, bool no_key_repeat)
 {
     if (!startLibrary()) return false;
+    switch_mode = mode;
+    frame_w = width;
+    frame_h = height;
+    if (!fitWindow(wanted)) return false;
+    createGuiObjects(no_key_repeat);
+    return true;
+}
+
+bool GfwDisplayAllegro::setMode(int w, int h)
+{
     int depth = desktop_color_depth();
     if (depth == 0) depth = 32;
     set_color_depth(depth);
-    if (set_gfx_mode(window_mode != 0 ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN, width, height, 0, 0) != 0)
-        return false;
-    setSwitchMode(window_mode);
-    // the GUI always draws 32-bit with alpha; the copy to the window converts
+    // full screen is a window as large as the desktop: the screen's own mode never changes
+    return set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) == 0;
+}
+
+bool GfwDisplayAllegro::applyWindow(int out_w, int out_h, bool fullscreen)
+{
+    if (mode_set && shown_window.fullscreen && !fullscreen) gfw_window_fullscreen_hint(false);
+    mode_set = setMode(out_w, out_h);
     set_color_depth(32);
-    createGuiObjects(no_key_repeat);
+    if (!mode_set) return false;
+    if (fullscreen) gfw_window_fullscreen_hint(true);
+    setSwitchMode(switch_mode);
+    clear_to_color(screen, makecol(0, 0, 0));
     return true;
+}
+
+bool GfwDisplayAllegro::showWindow(const GfwWindowSetting& setting)
+{
+    wanted = setting;
+    // before open, open shows it
+    return !mode_set || fitWindow(setting);
+}
+
+void GfwDisplayAllegro::desktopSize(int& w, int& h)
+{
+    if (get_desktop_resolution(&w, &h) != 0) w = h = 0;
 }
 
 namespace {
@@ -173,15 +205,20 @@ void GfwDisplayAllegro::attachGui(gcn::Gui& gui)
 
 void GfwDisplayAllegro::drawPointer()
 {
-    if (mouse_on_screen() && mouse_sprite)
-        draw_sprite(buffer, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
+    if (!mouse_on_screen() || !mouse_sprite) return;
+    int x = mouse_x, y = mouse_y;
+    scaler.toFrame(x, y);
+    draw_sprite(buffer, mouse_sprite, x - mouse_x_focus, y - mouse_y_focus);
 }
 
 void GfwDisplayAllegro::present()
 {
     // the loop presents only frames that changed, so every one goes to the window
     drawPointer();
-    blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    if (BITMAP* p = scaler.scaled(buffer))
+        blit(p, screen, 0, 0, scaler.pictureX(), scaler.pictureY(), p->w, p->h);
+    else
+        blit(buffer, screen, 0, 0, 0, 0, frame_w, frame_h);
     // the loop draws only after a change: the child is waiting for this picture
     _xwin_flush_buffers();
 }

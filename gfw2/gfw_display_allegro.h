@@ -15,9 +15,11 @@ public:
     bool tryOpen(int width, int height, int window_mode, bool no_key_repeat);
     void attachGui(gcn::Gui& gui) override;
     const char* getName() override { return "Allegro"; }
-    int getWidth() override { return gfx_driver ? SCREEN_W : 0; }
-    int getHeight() override { return gfx_driver ? SCREEN_H : 0; }
+    int getWidth() override { return buffer ? frame_w : 0; }
+    int getHeight() override { return buffer ? frame_h : 0; }
     void present() override;
+    bool showWindow(const GfwWindowSetting& setting) override;
+    void desktopSize(int& w, int& h) override;
     bool saveScreenshot(const std::string& path) override;
     BITMAP* getBuffer() override { return buffer; }
     GfwSoundBackendIfc* soundBackend() override { return &sound; }
@@ -28,7 +30,12 @@ protected:
     void setSwitchMode(int window_mode);
     void createGuiObjects(bool no_key_repeat);
     void drawPointer();
+    // The library's mode for a window of w x h at the desktop's colour depth.
+    virtual bool setMode(int w, int h);
+    bool applyWindow(int out_w, int out_h, bool fullscreen) override;
 
+    int switch_mode = 1;   // window mode 1 pauses without the focus, 2 plays on
+    bool mode_set = false;
     BITMAP* buffer = nullptr;
     gcn::AlphaImageLoader* image_loader = nullptr;
     gcn::AlphaGraphics* graphics = nullptr;

@@ -30,16 +30,45 @@ GfwDisplayHeadless::~GfwDisplayHeadless()
 void GfwDisplayHeadless::open(int width, int height, int, bool)
 {
     gfw_headless_allegro_init();
+    frame_w = width;
+    frame_h = height;
     buffer = create_bitmap_ex(32, width, height);
-    shown = create_bitmap_ex(32, width, height);
-    if (!buffer || !shown) gfw_assert_fail(__FILE__, __LINE__, "unable to create screen buffer");
+    if (!buffer || !fitWindow(wanted)) gfw_assert_fail(__FILE__, __LINE__, "unable to create screen buffer");
     clear_to_color(buffer, makecol32(0, 0, 0));
-    clear_to_color(shown, makecol32(0, 0, 0));
     image_loader = new gcn::AlphaImageLoader;
     gcn::Image::setImageLoader(image_loader);
     graphics = new gcn::AlphaGraphics;
     graphics->setTarget(buffer);
     queue_input = new GfwQueueInput;
+    queue_input->setMouseScale(&scaler);
+}
+
+bool GfwDisplayHeadless::showWindow(const GfwWindowSetting& setting)
+{
+    wanted = setting;
+    return !buffer || fitWindow(setting);
+}
+
+void GfwDisplayHeadless::desktopSize(int& w, int& h)
+{
+    w = desk_w;
+    h = desk_h;
+}
+
+void GfwDisplayHeadless::setDesktop(int w, int h)
+{
+    desk_w = w;
+    desk_h = h;
+}
+
+bool GfwDisplayHeadless::applyWindow(int out_w, int out_h, bool)
+{
+    if (out_w > refuse_w || out_h > refuse_h) return false;
+    if (shown) destroy_bitmap(shown);
+    shown = create_bitmap_ex(32, out_w, out_h);
+    if (!shown) return false;
+    clear_to_color(shown, makecol32(0, 0, 0));
+    return true;
 }
 
 void GfwDisplayHeadless::attachGui(gcn::Gui& gui)
@@ -50,7 +79,10 @@ void GfwDisplayHeadless::attachGui(gcn::Gui& gui)
 
 void GfwDisplayHeadless::present()
 {
-    blit(buffer, shown, 0, 0, 0, 0, buffer->w, buffer->h);
+    if (BITMAP* p = scaler.scaled(buffer))
+        blit(p, shown, 0, 0, scaler.pictureX(), scaler.pictureY(), p->w, p->h);
+    else
+        blit(buffer, shown, 0, 0, 0, 0, buffer->w, buffer->h);
     ++frames;
 }
 
@@ -74,6 +106,12 @@ gcn::MouseInput GfwQueueInput::dequeueMouseInput()
 {
     gcn::MouseInput m = mice.front();
     mice.pop();
+    if (mouse_scale) {
+        int x = m.getX(), y = m.getY();
+        mouse_scale->toFrame(x, y);
+        m.setX(x);
+        m.setY(y);
+    }
     return m;
 }
 

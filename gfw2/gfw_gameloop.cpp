@@ -9,6 +9,7 @@
 #include "gfw_settings.h"
 #include "gfw_sound.h"
 #include "gfw_strings.h"
+#include "gfw_window.h"
 #include "gui/gfw_focus.h"
 #include "gui/gfw_graphics.h"
 #include "gui/gfw_gui.h"
@@ -239,6 +240,13 @@ void GfwGameLoop::keyPressed(gcn::KeyEvent& event)
     held_keys.insert(key);
     // a button the child moved to with the arrows (or clicked) is what Enter presses
     if (key == gcn::Key::ENTER && gfw_press_focused(top)) {
+        event.consume();
+        return;
+    }
+    // F11 shows the game on the whole desktop, or in its window again, on every screen
+    if (key == gcn::Key::F11) {
+        gfw_window_toggle_fullscreen();
+        redraw_due = true;
         event.consume();
         return;
     }

@@ -164,6 +164,17 @@ bool gfw_is_file(const std::string& path)
 bool gfw_mkdir(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
 bool gfw_remove(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+std::vector<std::string> gfw_list_dir(const std::string& dir)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return names;
+    while (dirent* e = readdir(d))
+        if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    closedir(d);
+    return names;
+}
+
 bool gfw_read_file(const std::string& path, std::string& out)
 {
     out.clear();

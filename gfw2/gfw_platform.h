@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The one place that talks to the operating system about time, folders and files.
 
@@ -42,6 +43,8 @@ bool gfw_is_file(const std::string& path);
 bool gfw_mkdir(const std::string& path);
 bool gfw_remove(const std::string& path);
 bool gfw_read_file(const std::string& path, std::string& out);
+// The names of the entries of a folder, "." and ".." left out; empty when it cannot be read.
+std::vector<std::string> gfw_list_dir(const std::string& dir);
 // Which file is at path, and how it was last changed (device, inode, size, time in
 // nanoseconds); "" when there is none. Equal answers mean the file was not replaced or changed.
 std::string gfw_file_identity(const std::string& path);
@@ -82,6 +85,9 @@ int gfw_quit_signal();   // the signal that asked, 0 for none
 bool gfw_display_lost();
 // Makes the end of the X server's connection end the game through gfw_quit_without_display.
 void gfw_watch_display_server();
+// Asks the desktop to show the game's window over everything, panels included, or no
+// longer; without a window manager the window is put in the corner of the screen.
+void gfw_window_fullscreen_hint(bool on);
 
 // The game thread sleeps while nothing happens. Whatever should wake it (a key, the
 // mouse, the window's close button, a signal to end, another thread that has something

@@ -5,6 +5,7 @@
 #include "gfw_platform.h"
 #include "gfw_settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -38,23 +39,21 @@ bool gfw_parse_text_line(const std::string& line, int& number, std::string& text
     return true;
 }
 
-void GfwStringMgr::init(const char* lang_ini)
+std::string gfw_locale_language(const std::function<const char*(const char*)>& env, std::string* from)
 {
-    gfw_config::push_config_state();
-    gfw_config::set_config_file(lang_ini);
-    gfw_config::override_config_file(ggfw_settings.user_ini_path());
-    std::string language = gfw_config::get_string("system", "language", ggfw_settings.language);
-    gfw_config::override_config_file("");
-    gfw_config::pop_config_state();
-    std::string file;
-    if (!language_file(language, file)) {
-        gfw_debug(0, 0, "setting [system] language = %s has no texts; English is used", gfw_log_text(language).c_str());
-        language = "en";
-        file = ggfw_settings.short_name + ".en.txt";
-        gfw_find_file(file);
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = env(name);
+        if (!value) continue;
+        std::string v = value;
+        std::string code = v.substr(0, v.find_first_of("_.@"));
+        for (char& c : code) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        // a language is two or three letters; "C" and "POSIX" are none
+        if (code.size() < 2 || code.size() > 3 || code == "posix") continue;
+        if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+        if (from) *from = std::string(name) + "=" + v;
+        return code;
     }
-    ggfw_settings.language = language;
-    load_file(file);
+    return "";
 }
 
 bool GfwStringMgr::language_file(const std::string& language, std::string& file)
@@ -70,6 +69,110 @@ bool GfwStringMgr::language_file(const std::string& language, std::string& file)
             return true;
         }
     return false;
+}
+
+namespace {
+// The language an ini names (the user ini first, then lang_ini), and which file named it.
+std::string configured_language(const char* lang_ini, std::string& from)
+{
+    std::string language;
+    gfw_config::push_config_state();
+    gfw_config::override_config_file("");
+    for (const std::string& ini : {ggfw_settings.user_ini_path(), std::string(lang_ini)}) {
+        gfw_config::set_config_file(ini);
+        if (!gfw_config::has_key("system", "language")) continue;
+        language = gfw_config::get_string("system", "language", "");
+        from = ini;
+        break;
+    }
+    gfw_config::pop_config_state();
+    return language;
+}
+}
+
+void GfwStringMgr::init(const char* lang_ini)
+{
+    std::string from;
+    std::string language = configured_language(lang_ini, from);
+    std::string why;
+    if (!from.empty()) {
+        why = "named in " + from;
+    } else {
+        language = gfw_locale_language(getenv, &from);
+        why = from.empty() ? "no language in " + ggfw_settings.user_ini_name + ", " + lang_ini + " or the locale"
+                           : "the locale " + gfw_log_text(from);
+    }
+    std::string file;
+    if (language.empty()) {
+        language = "en";
+    } else if (!language_file(language, file)) {
+        if (why.compare(0, 5, "named") == 0)
+            gfw_debug(0, 0, "setting [system] language = %s has no texts; English is used", gfw_log_text(language).c_str());
+        why += ", which asks for " + gfw_log_text(language) + ": there are no texts in that language";
+        language = "en";
+        file.clear();
+    }
+    if (file.empty() && !language_file(language, file)) {
+        file = ggfw_settings.short_name + "." + language + ".txt";
+        gfw_find_file(file);
+    }
+    gfw_debug(0, 0, "language %s: %s", language.c_str(), why.c_str());
+    ggfw_settings.language = language;
+    load_file(file);
+}
+
+bool GfwStringMgr::switchLanguage(const std::string& language)
+{
+    std::string file;
+    if (!language_file(language, file)) {
+        gfw_debug(0, 0, "language %s has no texts; the texts stay as they are", gfw_log_text(language).c_str());
+        return false;
+    }
+    // a file that cannot be read leaves the texts as they were
+    Impl* before = impl;
+    impl = nullptr;
+    try {
+        load_file(file);
+    } catch (const GfwException&) {
+        delete impl;
+        impl = before;
+        return false;
+    }
+    delete before;
+    ggfw_settings.language = language;
+    gfw_config::override_config_file(ggfw_settings.user_ini_path());
+    gfw_config::set_string("system", "language", language);
+    gfw_config::override_config_file("");
+    gfw_debug(0, 0, "language %s: chosen in the settings", language.c_str());
+    return true;
+}
+
+std::vector<GfwLanguage> gfw_languages(int own_name)
+{
+    std::vector<GfwLanguage> found;
+    const std::string head = ggfw_settings.short_name + ".", tail = ".txt";
+    for (const auto& dir : ggfw_settings.search_path)
+        for (const std::string& name : gfw_list_dir(dir)) {
+            if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+                name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+                continue;
+            GfwLanguage l;
+            l.code = name.substr(head.size(), name.size() - head.size() - tail.size());
+            std::string file;
+            // the first folder of the search path wins, as for every file
+            if (!GfwStringMgr::language_file(l.code, file) || file != dir + name) continue;
+            if (std::any_of(found.begin(), found.end(), [&l](const GfwLanguage& f) { return f.code == l.code; })) continue;
+            GfwStringMgr texts;
+            try {
+                texts.load_file(file);
+            } catch (const GfwException&) {
+                continue;
+            }
+            l.name = texts.hasString(own_name) ? texts.getString(own_name) : l.code;
+            found.push_back(l);
+        }
+    std::sort(found.begin(), found.end(), [](const GfwLanguage& a, const GfwLanguage& b) { return a.code < b.code; });
+    return found;
 }
 
 void GfwStringMgr::load_file(const std::string& path)

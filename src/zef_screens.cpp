@@ -4,6 +4,7 @@
 #include "zef_credits.h"
 #include "zef_aufgaben_hook.h"
 #include "zef_historie_daten.h"
+#include "zef_einstellungen.h"
 #include "zef_menu_main.h"
 #include "zef_inventar.h"
 #include "zef_spieler_menue.h"
@@ -41,15 +42,19 @@ void zef_register_screens()
     // a mini-game opens over the world or the inventory, which deletes it when it is back
 #define ZEF_SPIEL_REGISTRIEREN(key, screen, Klasse, test, titel, regeln, texte) \
     {screen, zef_spiel_neu<Klasse>, GFW_DELETE_NONE, false, false},
-    const Registration table[] = {{ZEF_ENDE, nullptr, GFW_DELETE_ALL, false, true},
-                                  {ZEF_HAUPTMENUE, create<HauptMenue>, GFW_DELETE_ALL, false, false},
-                                  {ZEF_SPIELERMENUE, create<SpielerMenue>, GFW_DELETE_ALL, false, false},
-                                  {ZEF_CREDITS, create<CreditsMenue>, GFW_DELETE_NONE, false, false},
-                                  {ZEF_START, create<StartMenue>, GFW_DELETE_OTHER_KINDS, true, false},
-                                  {ZEF_INVENTAR, create<InventarMenue>, GFW_DELETE_OTHER_KINDS, false, false},
-                                  {ZEF_QUEST, create<QuestMenue>, GFW_DELETE_NONE, false, false},
-                                  {ZEF_BERICHT, create<BerichtMenue>, GFW_DELETE_NONE, false, false},
-                                  ZEF_SPIELE(ZEF_SPIEL_REGISTRIEREN)};
+    const Registration table[] = {
+        {ZEF_ENDE, nullptr, GFW_DELETE_ALL, false, true},
+        {ZEF_HAUPTMENUE, create<HauptMenue>, GFW_DELETE_ALL, false, false},
+        {ZEF_SPIELERMENUE, create<SpielerMenue>, GFW_DELETE_ALL, false, false},
+        {ZEF_CREDITS, create<CreditsMenue>, GFW_DELETE_NONE, false, false},
+        // the main menu comes back afresh, in the language chosen here
+        {ZEF_EINSTELLUNGEN, create<EinstellungsMenue>, GFW_DELETE_ALL, false, false},
+        {ZEF_START, create<StartMenue>, GFW_DELETE_OTHER_KINDS, true, false},
+        {ZEF_INVENTAR, create<InventarMenue>, GFW_DELETE_OTHER_KINDS, false, false},
+        {ZEF_QUEST, create<QuestMenue>, GFW_DELETE_NONE, false, false},
+        {ZEF_BERICHT, create<BerichtMenue>, GFW_DELETE_NONE, false, false},
+        ZEF_SPIELE(ZEF_SPIEL_REGISTRIEREN)
+    };
 #undef ZEF_SPIEL_REGISTRIEREN
     for (const auto& r : table) ggfw_menu_handler.registerMenu(r.id, r.creator, r.policy, r.game_running, r.exit_state);
 }

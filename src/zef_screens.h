@@ -25,6 +25,7 @@ enum ZefScreenId {
     ZEF_BRUCH = 18,
     ZEF_QUEST = 19,
     ZEF_ENDE = 20,
+    ZEF_EINSTELLUNGEN = 21,
     ZEF_BERICHT = 22   // the parents' report
 };
 

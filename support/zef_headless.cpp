@@ -46,7 +46,10 @@ ZefHeadless::ZefHeadless(const std::string& run_dir, const std::string& language
     gfw_take_store_failure_notice();   // a failure of an earlier test is not this one's
     // the executable of a test is not in the runtime folder
     ggfw_settings.search_path.push_back(run_dir + "/data/");
-    if (language != "en") {
+    // English by no setting at all, whatever the locale of the machine the tests run on
+    if (language == "en")
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(v);
+    else if (!language.empty()) {
         gfw_make_dirs(ggfw_settings.user_root);
         gfw_config::override_config_file(ggfw_settings.user_ini_path());
         gfw_config::set_string("system", "language", language);

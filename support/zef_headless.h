@@ -14,8 +14,9 @@
 // a driven clock and scripted input. One per test; it owns a fresh user folder.
 class ZefHeadless {
 public:
-    // run_dir holds zef.ini and data/; language "en" unless given. user_ini, when given,
-    // is the user's own settings file as the start finds it.
+    // run_dir holds zef.ini and data/; language "en" unless given, "" for what the
+    // settings and the locale choose. user_ini, when given, is the user's own settings
+    // file as the start finds it.
     explicit ZefHeadless(const std::string& run_dir, const std::string& language = "en", bool register_screens = true,
                          const std::string& user_ini = "");
     ~ZefHeadless();

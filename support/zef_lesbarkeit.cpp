@@ -202,7 +202,7 @@ std::vector<ZefLesbarFehler> zef_lesbarkeit_pruefen(ZefHeadless& h)
     ggfw_drawn_texts = &gemalt;
     h.loop->drawNow();
     ggfw_drawn_texts = nullptr;
-    p.bild = h.display->getShown();
+    p.bild = h.display->getBuffer();   // the frame as drawn, whatever the window shows
     p.breite = h.display->getWidth();
     p.hoehe = h.display->getHeight();
     gcn::Widget* dialog = h.loop->dialogGui() ? h.loop->dialogGui()->getTop() : nullptr;

@@ -13,12 +13,18 @@ wait_until() {
   done
 }
 
-# Starts Xvfb on a display number nobody uses; exports DISPLAY, sets xvfb_pid.
+# The game takes its language from the locale when no setting names one: the tests
+# expect English, whatever the machine they run on speaks.
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
+# Starts Xvfb on a display number nobody uses, with a screen of $1 (default 1024x768x24);
+# exports DISPLAY, sets xvfb_pid.
 xvfb_start() {
   local d=90
   while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
   export DISPLAY=:$d
-  Xvfb :$d -screen 0 1024x768x24 -nolisten tcp +extension GLX >/tmp/zef_xvfb_$d.log 2>&1 &
+  Xvfb :$d -screen 0 "${1:-1024x768x24}" -nolisten tcp +extension GLX >/tmp/zef_xvfb_$d.log 2>&1 &
   xvfb_pid=$!
   wait_until 30 eval 'xdotool getmouselocation >/dev/null 2>&1'
 }

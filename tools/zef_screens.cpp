@@ -296,6 +296,7 @@ std::vector<Shot> zef_alle_shots()
                      }});
     shots_inventar(shots);
     shots_quest(shots);
+    shots_einstellungen(shots);
     shots_bericht(shots);
 #define ZEF_SHOTS_EINES_SPIELS(key, screen, Klasse, test, titel, regeln, texte) shots_##key(shots);
     ZEF_SPIELE(ZEF_SHOTS_EINES_SPIELS)

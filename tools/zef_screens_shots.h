@@ -38,12 +38,13 @@ std::vector<Shot> zef_alle_shots();
 void zef_shot_frisch();
 
 // Shots of the screens that keep them in files of their own (tools/shots_*.cpp): one
-// function per game of the table (shots_<key>), and the inventory and the quests.
+// function per game of the table (shots_<key>), the inventory, the quests and the settings.
 #define ZEF_SHOTS_DEKLARIEREN(key, screen, Klasse, test, titel, regeln, texte) void shots_##key(std::vector<Shot>& shots);
 ZEF_SPIELE(ZEF_SHOTS_DEKLARIEREN)
 #undef ZEF_SHOTS_DEKLARIEREN
 void shots_inventar(std::vector<Shot>& shots);
 void shots_quest(std::vector<Shot>& shots);
+void shots_einstellungen(std::vector<Shot>& shots);
 void shots_bericht(std::vector<Shot>& shots);
 
 #endif

@@ -63,13 +63,14 @@ gcn::Image* gfw_load_flat_image(const std::string& path, const gcn::Color& backg
 {
     BITMAP* bmp = gfw_load_bitmap(path);
     if (!bmp) return nullptr;
-    const uint32_t r = background.r, g = background.g, b = background.b;
+    const int r = background.r, g = background.g, b = background.b;
     for (int y = 0; y < bmp->h; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(bmp->line[y]);
         for (int x = 0; x < bmp->w; ++x) {
-            const uint32_t p = row[x], a = p >> 24, inv = 255 - a;
-            const uint32_t pr = ((p >> 16) & 0xff) * a + r * inv, pg = ((p >> 8) & 0xff) * a + g * inv, pb = (p & 0xff) * a + b * inv;
-            row[x] = 0xff000000u | ((pr / 255) << 16) | ((pg / 255) << 8) | (pb / 255);
+            // the library's own order of the colours, which differs with and without a window
+            const int p = static_cast<int>(row[x]), a = geta32(p), inv = 255 - a;
+            row[x] = static_cast<uint32_t>(makeacol32((getr32(p) * a + r * inv) / 255, (getg32(p) * a + g * inv) / 255,
+                                                      (getb32(p) * a + b * inv) / 255, 255));
         }
     }
     return new gcn::FlatImage(bmp);

@@ -3,6 +3,7 @@
 #include "gfw_font.h"
 
 #include "gfw_platform.h"
+#include "gfw_scale.h"
 
 #include <guichan/key.hpp>
 #include <guichan/mouseinput.hpp>
@@ -116,8 +117,10 @@ void AllegroInputRepeat::pollMouseInput()
     const unsigned head = mouse_head.load(std::memory_order_acquire);
     for (; tail != head; ++tail) {
         const MouseChange& c = mouse_ring[tail % MOUSE_RING];
+        int x = c.x, y = c.y;
+        if (mouse_scale) mouse_scale->toFrame(x, y);
         auto melden = [&](unsigned button, unsigned type) {
-            mMouseQueue.push(MouseInput(button, type, c.x, c.y, static_cast<int>(c.ms)));
+            mMouseQueue.push(MouseInput(button, type, x, y, static_cast<int>(c.ms)));
         };
         if (c.flags & MOUSE_FLAG_MOVE) melden(MouseInput::EMPTY, MouseInput::MOVED);
         if (c.flags & MOUSE_FLAG_LEFT_DOWN) melden(MouseInput::LEFT, MouseInput::PRESSED);
@@ -131,8 +134,8 @@ void AllegroInputRepeat::pollMouseInput()
             else if (c.z < mLastMouseZ) melden(MouseInput::EMPTY, MouseInput::WHEEL_MOVED_DOWN);
             mLastMouseZ = c.z;
         }
-        mLastMouseX = c.x;
-        mLastMouseY = c.y;
+        mLastMouseX = x;
+        mLastMouseY = y;
     }
     mouse_tail.store(tail, std::memory_order_release);
 }

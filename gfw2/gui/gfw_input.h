@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class GfwScale;
+
 // The GUI library gives special keys the values 1000 to 1042 and typed characters
 // their code, so a typed "Б" (1041) would read as the Up key. A typed character in
 // that range therefore travels with the key value code + GFW_KEY_CHAR_SHIFT, past
@@ -37,6 +39,8 @@ public:
     virtual void setDropKeyRepeat(bool drop) { drop_repeat = drop; }
     virtual bool getDropKeyRepeat() const { return drop_repeat; }
     void setRecordedMouse(bool on) { recorded_mouse = on; }
+    // Where the frame lies in the window: the GUI gets every position in the frame.
+    void setMouseScale(const GfwScale* scale) { mouse_scale = scale; }
 
 protected:
     void pollKeyInput() override;
@@ -45,6 +49,7 @@ protected:
 private:
     bool drop_repeat = false;
     bool recorded_mouse = false;
+    const GfwScale* mouse_scale = nullptr;
 };
 
 }

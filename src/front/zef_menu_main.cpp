@@ -8,6 +8,7 @@
 #include "gui/gfw_graphics.h"
 #include "zef_farben.h"
 #include "zef_karte.h"
+#include "zef_oberflaeche.h"
 #include "zef_screens.h"
 #include "zef_spieler.h"
 #include "zef_texte.h"
@@ -113,6 +114,11 @@ HauptMenue::HauptMenue()
     inventar.setBaseColor(ggfw_settings.button_color);
     add(&inventar, W - inventar.getWidth() - 10, button_y);
     inventar.setEnabled(false);
+    // the settings in the corner above everything else, where no other button stands
+    p_zahnrad_image = zef_bild_laden("data/zahnrad.png", __FILE__, "p_zahnrad_image");
+    zef_bild_knopf(einstellungen, p_zahnrad_image, this);
+    einstellungen.setFocusable(true);
+    add(&einstellungen, W - einstellungen.getWidth() - 10, 8);
 
     aktuellen_spieler_laden();
     spieler_laden();
@@ -140,6 +146,7 @@ HauptMenue::~HauptMenue()
 {
     delete p_zef_image;
     delete p_gold_image;
+    delete p_zahnrad_image;
 }
 
 void HauptMenue::auffrischen()
@@ -178,6 +185,11 @@ void HauptMenue::keyPressed(gcn::KeyEvent& event)
         if (b->pressIfEnabled()) event.consume();
         return;
     }
+    if (key == 's' || key == 'S') {
+        einstellungen.pressIfEnabled();
+        event.consume();
+        return;
+    }
     GfwSubMenuIfc::keyPressed(event);
 }
 
@@ -191,4 +203,5 @@ void HauptMenue::action(const gcn::ActionEvent& event)
     } else if (q == &spieler) ggfw_menu_handler.callMenu(ZEF_SPIELERMENUE);
     else if (q == &credits) ggfw_menu_handler.callMenu(ZEF_CREDITS);
     else if (q == &inventar) ggfw_menu_handler.callMenu(ZEF_INVENTAR);
+    else if (q == &einstellungen) ggfw_menu_handler.callMenu(ZEF_EINSTELLUNGEN);
 }

@@ -39,6 +39,7 @@ public:
     // For tests: the widgets a child sees.
     gcn::PressButton& spielenKnopf() { return spielen; }
     gcn::PressButton& inventarKnopf() { return inventar; }
+    gcn::FadingImageButton& einstellungenKnopf() { return einstellungen; }
     gcn::Icon& goldFigur() { return gold_icon; }
     const gcn::TextBox& befriedungsBox(int i) const { return boxen[i]; }
     const BefriedungsPlatz& platz(int i) const { return plaetze[i]; }
@@ -50,6 +51,8 @@ private:
     gcn::Icon titel_icon;
     gcn::Image* p_gold_image = nullptr;
     gcn::Icon gold_icon;
+    gcn::Image* p_zahnrad_image = nullptr;
+    gcn::FadingImageButton einstellungen;
     int name_x = 0;
     int button_x = 20;
     int button_y = 550;
