@@ -68,10 +68,11 @@ void GfwIniFile::parse(std::string text)
     const char* t = pool.data();
     const size_t n = pool.size();
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    // room for every line that starts a section, so the index is not rebuilt as it grows
-    size_t headers = n > 0 && t[0] == '[';
-    for (const char* p = t; (p = static_cast<const char*>(memchr(p, '\n', t + n - p))); ++p)
-        if (p + 1 < t + n && p[1] == '[') ++headers;
+    // Room for every line that could start a section, so the index is not rebuilt as it
+    // grows. Every '[' counts: a header may follow blanks or a byte order mark, and a
+    // table of repeated names that fills up would never find a free place.
+    size_t headers = 0;
+    for (const char* p = t; (p = static_cast<const char*>(memchr(p, '[', t + n - p))); ++p) ++headers;
     data.reserve(headers + 1);
     // repeated headers are found through a table of section numbers, open addressing
     size_t slots = 16;

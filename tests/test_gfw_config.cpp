@@ -454,3 +454,16 @@ TEST(GfwPlatform, CalendarDatesOnlyFrom1970To9999)
         }
     }
 }
+
+TEST(GfwIni, HeadersAfterBlanksOrAMarkNeverFillTheIndexOfNames)
+{
+    // these once left no free place in the index and the reader never returned
+    for (const char* vor : {" ", "\t", "\xEF\xBB\xBF"}) {
+        std::string text = std::string(vor) + "[s0]\nk=0\n";
+        for (int i = 1; i < 40; ++i) text += " [s" + std::to_string(i % 20) + "]\nk=" + std::to_string(i) + "\n";
+        GfwIniFile ini;
+        ini.parse(text);
+        EXPECT_EQ(20u, ini.all_sections().size()) << static_cast<int>(vor[0]);
+        EXPECT_EQ(19, ini.get_int("s19", "k", -1));
+    }
+}
