@@ -114,6 +114,7 @@ TEST_F(TastaturTest, EveryStepByKeysAlone)
         h = new ZefHeadless(ZEF_RUN_DIR);
         h->frames(2);
         spieler_anlegen("Kim");
+        zef_regeln_bekannt();
         gzef_aktueller_spieler.gold = 40;
         f.vorher();
         for (const Taste& t : f.tasten) druecken(t);

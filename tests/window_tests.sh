@@ -228,13 +228,14 @@ rows=$(sed -n 's/^ *X(\([a-z]*\), \(ZEF_[A-Z0-9_]*\), [A-Za-z0-9]*, "\(test_[a-z
 [ -n "$rows" ] || bad "no games with a test button in zef_spiele.h"
 start_game
 walk "the inventory with the test bar" 5 i
-# the bar's first button follows Back, which has the focus, and the bonus games' six
+# the bar's first button follows Back, which has the focus, the bonus games' six and the
+# rope's best three
 k=0
 for row in $(echo "$rows" | tr ' ' ','); do
   IFS=, read -r key name button <<< "$row"
   id=$(screen_number "$name")
   # one Tab too many and Shift+Tab land on the same button
-  keys=$(printf 'Tab %.0s' $(seq $((k + 8))))
+  keys=$(printf 'Tab %.0s' $(seq $((k + 9))))
   walk "$key from its button $button" $id $keys shift+Tab Return
   if [ "$(last_screen)" = "screen $id" ]; then
     leave=Escape; [ "$key" = bruch ] && leave=$(sed -n 's/^3102 //p' "$RUN_DIR/data/zef.en.txt" | tr 'A-Z' 'a-z')

@@ -41,7 +41,7 @@ void shots_kistenschieben(std::vector<Shot>& shots)
                          schieben(h, kisten(h, 12), 0.3);
                          h.key(gcn::Key::ESCAPE);
                          h.frames(2);
-                         h.key(gcn::Key::ENTER);
+                         h.key('y');
                          h.frames(40 * 4 + 40 * 3);
                      }});
     shots.push_back({"boxes_give_up", [kisten](ZefHeadless& h) {

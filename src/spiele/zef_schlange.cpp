@@ -78,7 +78,8 @@ SchlaMenue::SchlaMenue() : ZefMiniSpiel("src/zef_schlange")
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_REGELN_TITEL, TXT_SCHLANGE_REGELN);
     add(&regeln, verlassen.getX() - 20 - regeln.getWidth(), y);
     // under the result board, over the snake's tail
-    notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 425, ZefErgebnisTafel::Breite);
+    // just under the result board (which stands at y 110)
+    notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, ZefErgebnisTafel::Hoehe + 115, ZefErgebnisTafel::Breite);
     // the game starts as the screen is built: every encounter builds a fresh one
     schlange.starten(s.level, d_summe, s.schlangen_rekord, jetzt());
     segmenteZeigen();

@@ -203,7 +203,7 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     countdownSetzen(countdown, ergebnis_sekunden);
     tafelStellen(40, 110);   // over the board, beside the words that say why the rope failed
     // a lost rope's right way stands under the result board
-    notizStellen(40, 425, ZefErgebnisTafel::Breite);
+    notizStellen(40, ZefErgebnisTafel::Hoehe + 115, ZefErgebnisTafel::Breite);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
     // Enter lays pieces, so a child still pressing it does not skip the result: Escape goes on

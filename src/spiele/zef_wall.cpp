@@ -106,7 +106,7 @@ WallMenue::WallMenue() : ZefMiniSpiel("src/zef_wall")
                      TXT_DIALOG_ABBRECHEN);
     add(&regeln, 780 - regeln.getWidth(), UNTEN);
     // the wrong bricks' sums stand under the result board, over the vanished wall
-    notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, 425, ZefErgebnisTafel::Breite);
+    notizStellen((getWidth() - ZefErgebnisTafel::Breite) / 2, ZefErgebnisTafel::Hoehe + 115, ZefErgebnisTafel::Breite);
     // a minus wall reads like a plus wall at first sight: the bar says which one it is
     art_label.setCaption(zef_text(wall.mauer.istAddition() ? TXT_WALL_PLUS : TXT_WALL_MINUS));
     art_label.adjustSize();
