@@ -153,6 +153,8 @@ for run in $(seq "$RUNS"); do
   game_key i 5 0 "adventure -> inventory" adventure_inventory
   game_key Escape 4 0 "inventory -> adventure" inventory_adventure
   game_key Escape 4 1 "the question to leave the world" question
+  # the question starts on keep playing: Left moves to leaving
+  xdotool key Left; sleep 0.2
   game_key Return 1 0 "adventure -> menu" adventure_menu
   game_key i 5 0 "menu -> inventory" menu_inventory
   game_key click:740,193 17 1 "inventory -> castle with its rules" inventory_castle
