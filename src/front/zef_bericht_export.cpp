@@ -3,9 +3,11 @@
 #include "gfw_error.h"
 #include "gfw_platform.h"
 #include "gfw_settings.h"
+#include "zef_spiele.h"
 #include "zef_texte.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,7 +21,7 @@ struct SpielText {
 };
 
 // What the child saw on the map opens each game, so the pictures are those.
-const SpielText SPIELE[] = {
+constexpr SpielText SPIELE[] = {
     {"teilerlabyrinth", TXT_BERICHT_SPIEL + 0, "data/monster_1.png"},
     {"kistenschieben", TXT_BERICHT_SPIEL + 1, "data/Fass.png"},
     {"wall", TXT_BERICHT_SPIEL + 2, "data/monster_2.png"},
@@ -34,6 +36,17 @@ const SpielText SPIELE[] = {
     {"juwel", TXT_BERICHT_SPIEL + 11, "data/bericht/juwel.png"},
     {"bubble", TXT_BERICHT_SPIEL + 12, "data/bericht/blasen.png"},
 };
+
+// A game added to the games table needs its name and picture here too.
+constexpr bool gleich(const char* a, const char* b) { return *a == *b && (*a == 0 || gleich(a + 1, b + 1)); }
+constexpr bool wie_die_tabelle()
+{
+    if (std::size(SPIELE) != std::size(ZEF_SPIELE_TABELLE)) return false;
+    for (size_t i = 0; i < std::size(SPIELE); ++i)
+        if (!gleich(SPIELE[i].key, ZEF_SPIELE_TABELLE[i].key)) return false;
+    return true;
+}
+static_assert(wie_die_tabelle(), "the report names every game of the games table, in its order");
 
 const SpielText* spiel(const std::string& key)
 {
