@@ -39,7 +39,15 @@ void gfw_mouse_recording(bool on)
 }
 
 namespace {
-void allegro_key_changed(int) { gfw_wake_signal(); }
+// Releases counted as they happen: a key pressed, let go and pressed again between
+// two polls is still down at the second poll, and the count tells it from a held key.
+std::atomic<unsigned> key_releases[128];
+
+void allegro_key_changed(int scancode)
+{
+    if (scancode & 0x80) key_releases[scancode & 0x7f].fetch_add(1, std::memory_order_relaxed);
+    gfw_wake_signal();
+}
 END_OF_FUNCTION(allegro_key_changed)
 }
 
@@ -74,7 +82,13 @@ void AllegroInputRepeat::pollKeyInput()
     while (keypressed()) {
         int scancode;
         int unicode = ureadkey(&scancode);
-        if (drop_repeat && mPressedKeys.count(scancode)) continue;
+        auto held = mPressedKeys.find(scancode);
+        if (held != mPressedKeys.end() && releasedSince(scancode)) {
+            pushRelease(held->second);
+            mPressedKeys.erase(held);
+        } else if (drop_repeat && held != mPressedKeys.end()) {
+            continue;
+        }
         Key keyObj = convertToKey(scancode, unicode);
         // with Shift held the X keyboard reports Tab as a key without a character; that,
         // not the Shift state at the time of reading, tells a Shift+Tab typed just before
@@ -90,20 +104,33 @@ void AllegroInputRepeat::pollKeyInput()
         keyInput.setControlPressed((key_shifts & KB_CTRL_FLAG) != 0);
         mKeyQueue.push(keyInput);
         mPressedKeys[scancode] = keyInput;
+        if (scancode > 0 && scancode < 128) releases_at_press[scancode] = key_releases[scancode].load(std::memory_order_relaxed);
     }
     for (auto it = mPressedKeys.begin(); it != mPressedKeys.end();) {
         if (!key[it->first]) {
-            KeyInput keyInput(it->second.getKey(), KeyInput::RELEASED);
-            keyInput.setNumericPad(it->second.isNumericPad());
-            keyInput.setShiftPressed(it->second.isShiftPressed());
-            keyInput.setAltPressed(it->second.isAltPressed());
-            keyInput.setControlPressed(it->second.isControlPressed());
-            mKeyQueue.push(keyInput);
+            pushRelease(it->second);
             it = mPressedKeys.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+bool AllegroInputRepeat::releasedSince(int scancode) const
+{
+    auto it = releases_at_press.find(scancode);
+    return it != releases_at_press.end() &&
+           key_releases[scancode].load(std::memory_order_relaxed) != it->second;
+}
+
+void AllegroInputRepeat::pushRelease(const KeyInput& pressed)
+{
+    KeyInput keyInput(pressed.getKey(), KeyInput::RELEASED);
+    keyInput.setNumericPad(pressed.isNumericPad());
+    keyInput.setShiftPressed(pressed.isShiftPressed());
+    keyInput.setAltPressed(pressed.isAltPressed());
+    keyInput.setControlPressed(pressed.isControlPressed());
+    mKeyQueue.push(keyInput);
 }
 
 void AllegroInputRepeat::pollMouseInput()

@@ -5,6 +5,7 @@
 #include <guichan/allegro/allegroinput.hpp>
 
 #include <cstdint>
+#include <map>
 
 class GfwScale;
 
@@ -47,8 +48,14 @@ protected:
     void pollMouseInput() override;
 
 private:
+    // A press read while the key still counts as held: was the key let go in between?
+    bool releasedSince(int scancode) const;
+    void pushRelease(const KeyInput& pressed);
+
     bool drop_repeat = false;
     bool recorded_mouse = false;
+    // how many times each held key had been let go when its press was read
+    std::map<int, unsigned> releases_at_press;
     const GfwScale* mouse_scale = nullptr;
 };
 
