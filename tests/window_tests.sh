@@ -133,7 +133,9 @@ if command -v import >/dev/null; then
 else
   echo "skip: ImageMagick's import is missing, the caret is not watched"
 fi
-xdotool type --delay 80 "Jürgen Lee"
+# The US keyboard of the X server has no ü: xdotool lends it a key for the length of
+# its delay, and a game slowed by a loaded machine must read the key within that time.
+xdotool type --delay 80 "J"; xdotool type --delay 2000 "ü"; xdotool type --delay 80 "rgen Lee"
 xdotool key Return
 wait_until 30 eval 'grep -q "^\[Jürgen Lee\]" "$root/zef_spieler.ini" 2>/dev/null' && ok "typed profile stored as UTF-8" \
   || bad "typed profile not stored: $(cat "$root/zef_spieler.ini" 2>/dev/null | head -n 3)"
