@@ -49,7 +49,9 @@ void zef_register_screens()
         {ZEF_CREDITS, create<CreditsMenue>, GFW_DELETE_NONE, false, false},
         // the main menu comes back afresh, in the language chosen here
         {ZEF_EINSTELLUNGEN, create<EinstellungsMenue>, GFW_DELETE_ALL, false, false},
-        {ZEF_START, create<StartMenue>, GFW_DELETE_OTHER_KINDS, true, false},
+        // the world moves only when the child steps: it waits for keys like a menu, and a key
+        // is taken at once instead of at the next tick
+        {ZEF_START, create<StartMenue>, GFW_DELETE_OTHER_KINDS, false, false},
         {ZEF_INVENTAR, create<InventarMenue>, GFW_DELETE_OTHER_KINDS, false, false},
         {ZEF_QUEST, create<QuestMenue>, GFW_DELETE_NONE, false, false},
         {ZEF_BERICHT, create<BerichtMenue>, GFW_DELETE_NONE, false, false},

@@ -71,8 +71,8 @@ public:
     void mouseClicked(gcn::MouseEvent& event) override;
     void logic() override;
     // A broken object waits a few seconds and then goes by itself; the stars of a freed
-    // world fall until it ends.
-    bool animates() override { return kaputt_seit > 0 || welt_frei.laeuft(); }
+    // world fall until it ends. Otherwise the world waits for the child's next key.
+    bool animates() override { return kaputt_seit > 0 || welt_frei.laeuft() || gzef_welt_fertig; }
     int music() override;
 
     // for tests and the screens tool
