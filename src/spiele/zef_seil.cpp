@@ -201,9 +201,10 @@ SeilMenue::SeilMenue() : ZefMiniSpiel("src/zef_seil")
     countdown.setVisible(false);
     add(&countdown, x, unten - 10);
     countdownSetzen(countdown, ergebnis_sekunden);
-    tafelStellen(40, 110);   // over the board, beside the words that say why the rope failed
-    // a lost rope's right way stands under the result board
-    notizStellen(40, ZefErgebnisTafel::Hoehe + 115, ZefErgebnisTafel::Breite);
+    // over the board, beside the words that say why the rope failed, and high enough that a
+    // lost rope's right way fits under it above the buttons
+    tafelStellen(40, 25);
+    notizStellen(40, 25 + ZefErgebnisTafel::Hoehe + 8, ZefErgebnisTafel::Breite);
     regelnKnopfBauen(regeln, TXT_REGELN, TXT_SEIL_TITEL, TXT_SEIL_REGELN);
     add(&regeln, 780 - regeln.getWidth(), unten);
     // Enter lays pieces, so a child still pressing it does not skip the result: Escape goes on
