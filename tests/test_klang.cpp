@@ -39,6 +39,12 @@ public:
         e.punkte = punkte;
         spielBeenden(e, jetzt());
     }
+    void antworten(bool richtig)
+    {
+        ZefAufgabe a;
+        a.richtig = richtig;
+        aufgabeMelden(a);
+    }
     ZefTrankLeiste leiste;
     int rest = 30;
 };
@@ -187,6 +193,24 @@ TEST_F(KlangTest, EveryMomentThatMattersPlaysItsCue)
     EXPECT_TRUE(r().unreadable.empty()) << r().unreadable.front();
 }
 
+TEST_F(KlangTest, TheResultWaitsForTheLastAnswersCue)
+{
+    for (long spaeter : {0L, ZefMiniSpiel::AntwortKlangMs - 1, ZefMiniSpiel::AntwortKlangMs}) {
+        KlangProbe* p = probe();
+        p->antworten(true);
+        gfw_clock_advance_ms(spaeter);
+        r().cues.clear();
+        p->beenden(false, 0);
+        const bool gleich = spaeter >= ZefMiniSpiel::AntwortKlangMs;
+        EXPECT_EQ(gleich, !r().cues.empty()) << spaeter;
+        gfw_clock_advance_ms(ZefMiniSpiel::AntwortKlangMs - spaeter);
+        h->frames(1);
+        EXPECT_EQ(std::vector<int>{KlangVerloren}, r().cues) << spaeter;
+        ggfw_menu_handler.returnMenu();
+        h->frames(1);
+    }
+}
+
 TEST_F(KlangTest, TheLastFiveSecondsOfACountdownTickOnceEach)
 {
     KlangProbe* p = probe();
@@ -296,15 +320,22 @@ std::pair<double, double> laenge_und_spitze(const std::string& pfad)
     return {double(d.size() - 44) / 2 / u32(24), 20 * std::log10(spitze / 32768.0)};
 }
 
+// Peaks as played at the default volumes: the music stays 12 dB under the softest cue.
 TEST(KlangDateien, CuesAreShortAndSoftLoopsLongAndFarUnderThem)
 {
+    GfwSound standard;
+    auto gespielt = [](double spitze, int volumen) { return spitze + 20 * std::log10(volumen / 10.0); };
+    double leisester_hinweis = 0, lauteste_musik = -200;
     for (int k = 0; k < KlangAnzahl; ++k) {
         auto [sekunden, spitze] = laenge_und_spitze(std::string(ZEF_RUN_DIR) + "/" + zef_klang_datei(k));
         bool musik = k == MusikMenue || k == MusikWelt;
         EXPECT_GE(sekunden, musik ? 30.0 : 0.05) << zef_klang_datei(k);
         EXPECT_LE(sekunden, musik ? 120.0 : 1.5) << zef_klang_datei(k);
-        EXPECT_LE(spitze, musik ? -6.0 - 12.0 : -6.0) << zef_klang_datei(k);
+        EXPECT_LE(spitze, -6.0) << zef_klang_datei(k);
+        if (musik) lauteste_musik = std::max(lauteste_musik, gespielt(spitze, standard.musicVolume()));
+        else leisester_hinweis = std::min(leisester_hinweis, gespielt(spitze, standard.cueVolume()));
     }
+    EXPECT_LE(lauteste_musik, leisester_hinweis - 12.0);
 }
 
 }   // namespace

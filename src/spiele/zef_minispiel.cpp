@@ -416,8 +416,11 @@ void ZefMiniSpiel::logic()
         return;
     }
     figur_icon.setVisible(true);
+    if (ergebnis_klang_um >= 0 && gfw_clock_ms() >= ergebnis_klang_um) {
+        ergebnis_klang_um = -1;
+        zef_klang(static_cast<ZefKlang>(ergebnis_klang));
+    }
     int takt = gewonnen ? 250 : 500;
-    gfw_debug(1, 4, gewonnen ? "gewonnen-Jubel" : "verloren-heule");
     if (t - anim_zeit >= takt) {
         anim_zeit = t;
         figurSetzen(figur_bild == 0 ? (gewonnen ? 1 : 2) : 0);
@@ -489,8 +492,14 @@ void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
     figurSetzen(0);
     figur_icon.setVisible(true);
     tafelZeigen();
+    gfw_debug(1, 4, g ? "gewonnen-Jubel" : "verloren-heule");
     // a new level outshines the win it came with
-    zef_klang(level_auf ? KlangLevel : g ? KlangGewonnen : KlangVerloren);
+    ergebnis_klang = level_auf ? KlangLevel : g ? KlangGewonnen : KlangVerloren;
+    const long jetzt_ms = gfw_clock_ms();
+    if (antwort_klang_ms >= 0 && jetzt_ms < antwort_klang_ms + AntwortKlangMs)
+        ergebnis_klang_um = antwort_klang_ms + AntwortKlangMs;
+    else
+        zef_klang(static_cast<ZefKlang>(ergebnis_klang));
 }
 
 void ZefMiniSpiel::restSekundenHoeren(int sekunden)
@@ -551,6 +560,7 @@ void ZefMiniSpiel::aufgabenMelden(const std::vector<ZefAufgabe>& aufgaben, const
         if (gzef_aufgaben_hook) gzef_aufgaben_hook(spiel_key, a);
     }
     zef_antwort_klang(alle_richtig);
+    antwort_klang_ms = gfw_clock_ms();
     if (!alle_richtig && loesung) notizZeigen(*loesung, ZefNotiz::Dauer);
 }
 

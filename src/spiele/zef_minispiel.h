@@ -130,6 +130,8 @@ public:
 
     // for tests and the screens tool
     bool istErgebnis() const { return ergebnis_laeuft; }
+    // How long the answer cues last, at most.
+    static const long AntwortKlangMs = 700;
     bool istGewonnen() const { return gewonnen; }
     const ZefErgebnis& letztesErgebnis() const { return ergebnis; }
     const gcn::Icon& figur() const { return figur_icon; }
@@ -289,6 +291,12 @@ private:
     bool level_auf = false;
     int tick_sekunde = -1;
     long anim_zeit = 0;
+    // The result's cue waits for the last answer's cue, so "right" and "lost" are never
+    // heard at once: when the answer's cue sounded, and when the result's is due.
+    long antwort_klang_ms = -1;
+    long ergebnis_klang_um = -1;
+    int ergebnis_klang = 0;
+
     bool zurueck_gegangen = false;
     bool beendet = false;
     ZefErgebnis ergebnis;
