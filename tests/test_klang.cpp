@@ -95,6 +95,7 @@ TEST_F(KlangTest, EveryMomentThatMattersPlaysItsCue)
         {"the focus moves", [&] { taste(gcn::Key::RIGHT); }, KlangFokus},
         {"a button", [&] { zef_klick_auf(*h, instanz<HauptMenue>(ZEF_HAUPTMENUE)->spielenKnopf()); }, KlangKnopf},
         {"a step", [&] { rechts(Boden); }, KlangSchritt},
+        {"i in the world, as its button", [&] { taste('i'); }, KlangKnopf},
         {"a wall", [&] { rechts(Wand); }, KlangAnstossen},
         {"a door without the key", [&] { rechts(Tuer); }, KlangAnstossen},
         {"gold", [&] { rechts(Beute, BeuteGold); }, KlangGold},

@@ -148,7 +148,7 @@ void StartMenue::keyPressed(gcn::KeyEvent& event)
     case gcn::Key::UP: code = gehen(RichtungOben); event.consume(); break;
     case gcn::Key::DOWN: code = gehen(RichtungUnten); event.consume(); break;
     case gcn::Key::ESCAPE: aufgeben.pressIfEnabled(); break;
-    case 'i': ggfw_menu_handler.callMenu(ZEF_INVENTAR); break;
+    case 'i': inventar.pressIfEnabled(); break;
     case 'q': quests.pressIfEnabled(); break;
     default: GfwSubMenuIfc::keyPressed(event); break;
     }
