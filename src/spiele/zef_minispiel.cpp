@@ -418,7 +418,7 @@ void ZefMiniSpiel::logic()
     figur_icon.setVisible(true);
     if (ergebnis_klang_um >= 0 && gfw_clock_ms() >= ergebnis_klang_um) {
         ergebnis_klang_um = -1;
-        zef_klang(static_cast<ZefKlang>(ergebnis_klang));
+        zef_klang(ergebnis_klang);
     }
     int takt = gewonnen ? 250 : 500;
     if (t - anim_zeit >= takt) {
@@ -499,7 +499,7 @@ void ZefMiniSpiel::ergebnisStarten(bool g, long ende)
     if (antwort_klang_ms >= 0 && jetzt_ms < antwort_klang_ms + AntwortKlangMs)
         ergebnis_klang_um = antwort_klang_ms + AntwortKlangMs;
     else
-        zef_klang(static_cast<ZefKlang>(ergebnis_klang));
+        zef_klang(ergebnis_klang);
 }
 
 void ZefMiniSpiel::restSekundenHoeren(int sekunden)

@@ -295,7 +295,7 @@ private:
     // heard at once: when the answer's cue sounded, and when the result's is due.
     long antwort_klang_ms = -1;
     long ergebnis_klang_um = -1;
-    int ergebnis_klang = 0;
+    ZefKlang ergebnis_klang = KlangVerloren;
 
     bool zurueck_gegangen = false;
     bool beendet = false;
